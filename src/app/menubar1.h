@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+
+namespace chordmap {
+
+// The program's one menu bar, shared by the application and the window.
+class MenuBar1 : public QMenuBar {
+    Q_OBJECT
+
+public:
+    // The shared instance, created on first use.
+    static MenuBar1* instance();
+
+    QMenu* FileMenu = nullptr;
+    QAction* FileQuit = nullptr;
+    QAction* Fileload = nullptr;
+    QAction* FileSave = nullptr;
+    QAction* FileSaveDefault = nullptr;
+
+    // A menu entry by its name ("FileMenu", "FileQuit", ...), or nullptr.
+    QAction* item(const QString& name) const;
+
+private:
+    MenuBar1();
+    static QPointer<MenuBar1> s_instance;
+};
+
+} // namespace chordmap

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace chordmap {
+
+// Makes screen readers see a cbkey as a push button named by its shown
+// caption and checked while lit. Safe to call any number of times.
+void installControlsAccessibility();
+
+} // namespace chordmap

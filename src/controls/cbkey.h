@@ -1,0 +1,76 @@
+#pragma once
+
+#include "controls/color.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+
+namespace chordmap {
+
+// A drawable key: a rounded face with a caption and a lit/unlit state.
+// A click never changes the lit state itself; it is reported through
+// `action` and the owner decides what it means.
+class cbkey : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit cbkey(QWidget* parent = nullptr);
+
+    color litcolor = 0x00FF40;
+    bool lit = false;
+    QStringList caption; // six slots once open
+    color TextLitcolor = 0x000000;
+    color TextOffColor = 0x000000;
+    int textsize = 12; // points; 0 = the application font's size
+    bool underline = false;
+    bool kdown = false;
+    color offcolor = 0xFFFFFF;
+    int capnum = 0;
+
+    // Opening step: six empty caption slots, then `open1`.
+    void Open();
+
+    void redraw(QPainter& g);
+    void setcaption(int i, const QString& s);
+    void setlit(bool b);
+    void setcolor(color c);
+    void setheight(int h);
+    void settextsize(int n);
+    void Toglit();
+    void Setvisible(bool b);
+    void Setwidth(int w);
+    void drawring(QPainter& g);
+    void Setlitcl(color c);
+    void selcaption(int i);
+    // Requests a repaint of the whole key; the background is never erased.
+    void Invalidate(bool erase = false);
+
+    // Number of repaint requests made so far (for tests and diagnostics).
+    int repaintRequests() const { return m_repaintRequests; }
+    // The caption slot that is shown, or "" when there is none.
+    QString shownCaption() const;
+    // Text size in points that painting uses (resolves textsize 0).
+    int effectiveTextSize() const;
+
+signals:
+    void action(chordmap::cbkey* key);
+    void mouseup1(chordmap::cbkey* key, int x, int y);
+    void open1(chordmap::cbkey* key);
+    void mousedown1(chordmap::cbkey* key);
+    void rightclick(chordmap::cbkey* key);
+    void litchange(chordmap::cbkey* key);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    int m_repaintRequests = 0;
+    Qt::MouseButton m_pressButton = Qt::NoButton;
+};
+
+} // namespace chordmap

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <QStringList>
+
+namespace chordmap {
+
+// A label that holds one caption per keyboard layer and shows one of them.
+class cblabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit cblabel(QWidget* parent = nullptr);
+
+    QStringList caparray; // four slots once open
+    int capnum = 0;
+
+    // Opening step: four copies of the current text, then `open1`.
+    void Open();
+
+    void setcaption(int i, const QString& s);
+    void selcaption(int i);
+
+    // Number of times the shown text was changed through selcaption.
+    int repaintRequests() const { return m_repaintRequests; }
+
+signals:
+    void open1(chordmap::cblabel* label);
+
+private:
+    int m_repaintRequests = 0;
+};
+
+} // namespace chordmap

@@ -1,0 +1,43 @@
+// The names on the pad keys and the chord labels, layer by layer.
+#include "window/main.h"
+
+#include "controls/cbkey.h"
+#include "controls/cblabel.h"
+#include "pad/chords.h"
+
+namespace chordmap {
+
+void main::buildlabels() {
+    // Layer 0 shows name row 3, layer 1 (Shift) row 2, layer 2 (Num) row 1;
+    // layer 3 holds row 0 and is never shown.
+    for (int layer = 0; layer < 4; ++layer) {
+        shiftrow = 3 - layer;
+        buildlabels1(layer);
+    }
+    updcap();
+}
+
+void main::buildlabels1(int L) {
+    for (int k = 0; k < kPadKeys; ++k) {
+        if (cbkey* key = pix(k))
+            key->setcaption(L, pattern_char(keyChord(k)));
+    }
+    for (int n = 0; n < kChordLabels; ++n) {
+        if (cblabel* label = l1(n))
+            label->setcaption(L, pattern_char(labelChord(n)));
+    }
+}
+
+void main::updcap() {
+    const int layer = shownLayer(m_kshift && m_kshift->lit, m_knum && m_knum->lit);
+    for (int k = 0; k < kPadKeys; ++k) {
+        if (cbkey* key = pix(k))
+            key->selcaption(layer);
+    }
+    for (int n = 0; n < kChordLabels; ++n) {
+        if (cblabel* label = l1(n))
+            label->selcaption(layer);
+    }
+}
+
+} // namespace chordmap

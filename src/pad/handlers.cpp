@@ -1,0 +1,140 @@
+// Define, Set and Test, the function keys, Copy and Clear.
+#include "window/main.h"
+
+#include "controls/cbkey.h"
+#include "controls/cblistbox.h"
+#include "pad/testname.h"
+#include "platform/presskey.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+
+namespace chordmap {
+
+void main::rbmode_Action(QRadioButton* button) {
+    if (m_rbmode.indexOf(button) == 0) {
+        m_kset->setVisible(false);
+        m_kedit->setVisible(false);
+        return;
+    }
+    if (selected == -1) {
+        showMessage(QStringLiteral(" Select key to modify first"));
+        return;
+    }
+    m_kset->setVisible(true);
+    m_kset->setEnabled(true);
+    m_kedit->setVisible(true);
+}
+
+void main::kset_Action(QPushButton*) {
+    const QString s = getpattern();
+    setWindowTitle(s);
+    if (selected != -1) {
+        pattern.set(selected, s);
+        Writechar(selected);
+    }
+    for (int i = 0; i < m_lb1.count(); ++i)
+        m_lb1.at(i)->Clrselected();
+    buildlabels();
+}
+
+void main::ktest_Action(QPushButton*) {
+    PressKey key;
+    key.Shift = false;
+    if (m_kshift->lit) {
+        // Shift is one-shot: this Test uses it up.
+        shiftrow = 0;
+        m_kshift->setlit(false);
+        key.Shift = true;
+    } else {
+        shiftrow = 1;
+    }
+    m_TextArea1->setFocus(Qt::OtherFocusReason);
+
+    const TestAction todo = resolveTestName(pattern_char(getpattern()), keytable);
+    switch (todo.kind) {
+    case TestAction::Nothing:
+        return;
+    case TestAction::ToggleShift:
+        m_kshift->Toglit();
+        return;
+    case TestAction::ToggleNum:
+        m_knum->Toglit();
+        m_knum->setVisible(true);
+        return;
+    case TestAction::Press:
+        key.Keycode = todo.key.keycode;
+        if (todo.key.option)
+            key.Option = true;
+        if (todo.key.shift)
+            key.Shift = true;
+        key.Press();
+        return;
+    }
+}
+
+void main::kedit_action(cbkey* key) {
+    key->Toglit();
+    for (int i = 0; i <= maxchar / 8; ++i) {
+        if (cblistbox* list = lb1(i))
+            list->Editall(key->lit);
+    }
+}
+
+void main::kedit_open1(cbkey* key) {
+    key->setcaption(0, QStringLiteral("Edit"));
+}
+
+void main::kshift_open1(cbkey* key) {
+    key->setcaption(0, QStringLiteral("Shift"));
+}
+
+void main::kshift_action(cbkey* key) {
+    key->Toglit();
+}
+
+void main::kshift_litchange(cbkey*) {
+    updcap();
+}
+
+void main::cbkey2_open1(cbkey* key) {
+    key->setcaption(0, QStringLiteral("space"));
+}
+
+void main::cbkey2_action(cbkey*) {
+    // One space at the end of the text, wherever the cursor stands.
+    QTextCursor end(m_TextArea1->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral(" "));
+}
+
+void main::pix_action(cbkey* key) {
+    key->Toglit();
+    setWindowTitle(getpattern());
+}
+
+void main::knum_open1(cbkey* key) {
+    key->setcaption(0, QStringLiteral("Num"));
+}
+
+void main::knum_action(cbkey* key) {
+    key->Toglit();
+}
+
+void main::knum_litchange(cbkey*) {
+    updcap();
+}
+
+void main::kcopy_Action(QPushButton*) {
+    QApplication::clipboard()->setText(m_TextArea1->toPlainText());
+}
+
+void main::kclear_Action(QPushButton*) {
+    m_TextArea1->setPlainText(QString());
+}
+
+} // namespace chordmap

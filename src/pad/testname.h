@@ -1,0 +1,25 @@
+#pragma once
+
+#include "table/keytable.h"
+
+#include <QList>
+#include <QString>
+
+namespace chordmap {
+
+// What Test does with the name that a chord stands for.
+struct TestAction {
+    enum Kind { Nothing, ToggleShift, ToggleNum, Press };
+    Kind kind = Nothing;
+    KeyStroke key; // for Press; modifiers are added to those already held
+    bool operator==(const TestAction&) const = default;
+};
+
+// The key code of a special name ("Enter", "Tab", "F1", ...), -1 for none.
+int specialKeycode(const QString& name);
+
+// Resolves a name: special names first, then the key table by the first
+// character. An empty name, or one the table cannot type, does nothing.
+TestAction resolveTestName(const QString& name, const QList<int>& keytable);
+
+} // namespace chordmap

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace chordmap {
+
+// One synthetic key event as the key-injection layer delivers it.
+struct SyntheticKey {
+    bool press = true; // false for a release
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+// Where synthetic key events go. The real sink posts them through Qt's event
+// delivery to the focus widget of the program's active window; tests use a
+// recording sink.
+class KeySink {
+public:
+    virtual ~KeySink() = default;
+    // Delivers one event; returns false with a reason when it cannot.
+    virtual bool deliver(const SyntheticKey& key, QString* error) = 0;
+};
+
+class FocusWidgetSink : public KeySink {
+public:
+    bool deliver(const SyntheticKey& key, QString* error) override;
+};
+
+// Replaces the sink that new PressKey objects use (nullptr restores the real
+// one). Returns the previous sink.
+KeySink* setDefaultKeySink(KeySink* sink);
+KeySink* defaultKeySink();
+
+// Translation of a macOS virtual key code to the Qt key at the same ANSI
+// position and the text it types on the US layout.
+struct KeyTranslation {
+    Qt::Key key = Qt::Key_unknown;
+    QString text;        // without Shift
+    QString shiftedText; // with Shift
+    Qt::Key shiftedKey = Qt::Key_unknown; // with Shift (Key_Exclam for 1, Key_Backtab for Tab)
+};
+bool translateKeycode(int keycode, KeyTranslation* out);
+
+// The key-injection object: set the modifiers and the key code, then Press.
+class PressKey {
+public:
+    PressKey();
+    explicit PressKey(KeySink* sink);
+
+    bool Shift = false;
+    bool Option = false;
+    bool Command = false;
+    bool Control = false;
+    int Keycode = 0;
+    int Charcode = 0;
+    QString Lasterror; // empty after a press that was delivered
+
+    // Posts a press of each held modifier (Shift, Command, Control, Option),
+    // the press and release of Keycode, then the releases of the modifiers.
+    void Press();
+
+private:
+    KeySink* m_sink;
+};
+
+} // namespace chordmap

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QTextStream;
+
+namespace chordmap {
+
+// The default table's file name inside the user's data folder.
+inline const QString kConfigFileName = QStringLiteral("vrdn3.ini");
+// The table file type as the dialogs show it.
+inline const QString kTableFileFilter = QStringLiteral("Table files (*.cbt)");
+
+// Where the file dialogs start: "Documents" at the root of the first volume,
+// else the user's documents folder, else the home folder.
+QString dialogStartFolder();
+
+// The ".cbt" rule of the save dialog: a name that does not contain ".cbt"
+// (in any letter case) gets it appended.
+QString withCbtExtension(const QString& path);
+
+// The folder that holds the default table, "" when none can be determined.
+QString configFolder();
+
+// Writes a file through `write`; the old file is replaced only once the new
+// one is complete. On failure returns false and sets `error`.
+bool writeTextFileSafely(const QString& path, const std::function<void(QTextStream&)>& write,
+                         QString* error);
+
+} // namespace chordmap

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace chordmap {
+
+// Elements of one control array, reached by index. An index with no element
+// yields nullptr. New elements come from the array's factory, which gives
+// them element 0's settings, the same wiring and their opening step.
+template <typename T> class ControlArray {
+public:
+    explicit ControlArray(QString name) : m_name(std::move(name)) {}
+
+    const QString& name() const { return m_name; }
+    int count() const { return static_cast<int>(m_elements.size()); }
+
+    T* at(int index) const {
+        if (index < 0 || index >= count())
+            return nullptr;
+        return m_elements[static_cast<size_t>(index)];
+    }
+
+    // The index of an element, -1 when it does not belong to the array.
+    int indexOf(const T* element) const {
+        for (size_t i = 0; i < m_elements.size(); ++i) {
+            if (m_elements[i] == element)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    // Joins an element under the next free index and returns that index.
+    int add(T* element) {
+        m_elements.push_back(element);
+        return count() - 1;
+    }
+
+    void setFactory(std::function<T*(int index)> factory) { m_factory = std::move(factory); }
+
+    // Creates the next element through the factory.
+    T* create() { return m_factory ? m_factory(count()) : nullptr; }
+
+private:
+    QString m_name;
+    std::vector<T*> m_elements;
+    std::function<T*(int)> m_factory;
+};
+
+} // namespace chordmap

@@ -1,0 +1,85 @@
+#include "window/main.h"
+
+#include "app/menubar1.h"
+#include "controls/cbkey.h"
+#include "controls/cblabel.h"
+#include "controls/cblistbox.h"
+#include "pad/gridsquare.h"
+#include "window/placement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QTabWidget>
+
+namespace chordmap {
+
+main::main() {
+    Layout();
+    CreateControls();
+    AddMenuHandlers(this);
+
+    // Every control's opening step has finished before the window's own.
+    m_kedit->Open();
+    m_kshift->Open();
+    m_cbkey2->Open();
+    m_pix.at(0)->Open();
+    m_knum->Open();
+    m_l1.at(0)->Open();
+    for (int i = 0; i < m_lb1.count(); ++i)
+        m_lb1.at(i)->Open();
+
+    Event_Open();
+    if (!isVisible())
+        show();
+}
+
+main::~main() = default;
+
+void main::AddMenuHandlers(main* window) {
+    MenuBar1* bar = MenuBar1::instance();
+    connect(bar->Fileload, &QAction::triggered, window, [window] { window->_Fileload_Action(); });
+    connect(bar->FileSave, &QAction::triggered, window, [window] { window->_FileSave_Action(); });
+    connect(bar->FileSaveDefault, &QAction::triggered, window,
+            [window] { window->_FileSaveDefault_Action(); });
+}
+
+void main::Event_Open() {
+    initlb1();
+    initkeytable();
+    inidrawspace();
+    initconfig();
+}
+
+void main::Event_Close() {
+    // Closing ends the program at once; nothing is saved or asked.
+    QCoreApplication::exit(0);
+}
+
+void main::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Event_Close();
+}
+
+bool main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_content && event->type() == QEvent::Resize) {
+        anchorControls();
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+               watched->isWidgetType() && m_content) {
+        // A tab page was placed by the tab panel: keep its controls at their
+        // content positions.
+        replaceInContent(static_cast<QWidget*>(watched), m_content);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void main::showMessage(const QString& text) {
+    // The window stands behind the message, also while it is still opening.
+    if (!isVisible())
+        show();
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+} // namespace chordmap

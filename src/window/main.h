@@ -1,0 +1,174 @@
+#pragma once
+
+#include "table/patternlist.h"
+#include "window/controlarray.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTextStream;
+
+namespace chordmap {
+
+class cbkey;
+class cblabel;
+class cblistbox;
+class GridSquare;
+class GridStrip;
+
+// The one main window. It coordinates: it holds the shared state and the
+// controls, and its operations (defined in the folders of their subsystems)
+// hand the real work to the table and pad code.
+class main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    main();
+    ~main() override;
+
+    // --- State, in this order ---
+    int hpix = 4;
+    int wpix = 4;
+    PatternList pattern;
+    int selected = -1;
+    int shiftrow = 0;
+    bool fnumlock = true;
+    QList<int> keytable;
+    int maxchar = 47;
+    int rowspace = 80;
+
+    // --- Construction and window events (src/window) ---
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers(main* window);
+    void Event_Open();
+    void Event_Close();
+
+    // --- Controls ---
+    QTabWidget* TabPanel1() const { return m_TabPanel1; }
+    QGroupBox* GroupBox1() const { return m_GroupBox1; }
+    QPushButton* kset() const { return m_kset; }
+    QPushButton* ktest() const { return m_ktest; }
+    cbkey* kedit() const { return m_kedit; }
+    cbkey* kshift() const { return m_kshift; }
+    cbkey* cbkey2() const { return m_cbkey2; }
+    cbkey* knum() const { return m_knum; }
+    QPlainTextEdit* TextArea1() const { return m_TextArea1; }
+    QPlainTextEdit* TextArea2() const { return m_TextArea2; }
+    QPlainTextEdit* TextArea3() const { return m_TextArea3; }
+    QPushButton* kcopy() const { return m_kcopy; }
+    QPushButton* kclear() const { return m_kclear; }
+    QWidget* content() const { return m_content; }
+    GridStrip* gridStrip() const { return m_strip; }
+
+    // Control arrays: element by index, nullptr when there is none.
+    QRadioButton* rbmode(int i) const { return m_rbmode.at(i); }
+    cbkey* pix(int i) const { return m_pix.at(i); }
+    cblabel* l1(int i) const { return m_l1.at(i); }
+    cblistbox* lb1(int i) const { return m_lb1.at(i); }
+    GridSquare* pix2(int i) const { return m_pix2.at(i); }
+    const ControlArray<QRadioButton>& rbmodeArray() const { return m_rbmode; }
+    const ControlArray<cbkey>& pixArray() const { return m_pix; }
+    const ControlArray<cblabel>& l1Array() const { return m_l1; }
+    const ControlArray<cblistbox>& lb1Array() const { return m_lb1; }
+    const ControlArray<GridSquare>& pix2Array() const { return m_pix2; }
+
+    // Element factories: element 0's settings, the same wiring, the next
+    // index and the element's opening step.
+    cbkey* newpix();
+    cblabel* newl1();
+    GridSquare* newpix2();
+
+    // --- Control event handlers ---
+    void rbmode_Action(QRadioButton* button);
+    void kset_Action(QPushButton* button);
+    void ktest_Action(QPushButton* button);
+    void kcopy_Action(QPushButton* button);
+    void kclear_Action(QPushButton* button);
+    void kedit_action(cbkey* key);
+    void kedit_open1(cbkey* key);
+    void kshift_open1(cbkey* key);
+    void kshift_action(cbkey* key);
+    void kshift_litchange(cbkey* key);
+    void cbkey2_open1(cbkey* key);
+    void cbkey2_action(cbkey* key);
+    void pix_action(cbkey* key);
+    void knum_open1(cbkey* key);
+    void knum_action(cbkey* key);
+    void knum_litchange(cbkey* key);
+    void lb1_Open(cblistbox* list);
+    void lb1_setselected(cblistbox* list, int column);
+    // A cell edit was committed in a character list.
+    void lb1_celledited(cblistbox* list, int row, int column);
+
+    // --- Menu command handlers ---
+    bool _Fileload_Action();
+    bool _FileSave_Action();
+    bool _FileSaveDefault_Action();
+
+    // --- Character table (src/table) ---
+    void initlb1();
+    QString pattern_char(const QString& p);
+    QString splittab(QString& rest);
+    void initkeytable();
+    void kbdsave(QTextStream& out);
+    void kbdload(QTextStream& in);
+    QString opencbtfile();                   // "" when cancelled
+    QString saveascbtfile(const QString& name); // "" when cancelled
+    void initconfig();
+
+    // Name row `row` of character slot `slot` ("" when there is no such cell).
+    QString slotName(int slot, int row) const;
+    void setSlotName(int slot, int row, const QString& name);
+
+    // --- Drawing space, captions, Define/Set/Test (src/pad) ---
+    void inidrawspace();
+    void buildchar(int a);
+    void Writechar(int a);
+    void Writebig(int a);
+    QString getpattern();
+    void buildlabels();
+    void buildlabels1(int L);
+    void updcap();
+
+    // A message box with a single confirmation.
+    void showMessage(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void saveconfig();
+    void anchorControls();
+
+    QWidget* m_content = nullptr;
+    QTabWidget* m_TabPanel1 = nullptr;
+    QGroupBox* m_GroupBox1 = nullptr;
+    QPushButton* m_kset = nullptr;
+    QPushButton* m_ktest = nullptr;
+    cbkey* m_kedit = nullptr;
+    cbkey* m_kshift = nullptr;
+    cbkey* m_cbkey2 = nullptr;
+    cbkey* m_knum = nullptr;
+    QPlainTextEdit* m_TextArea1 = nullptr;
+    QPlainTextEdit* m_TextArea2 = nullptr;
+    QPlainTextEdit* m_TextArea3 = nullptr;
+    QPushButton* m_kcopy = nullptr;
+    QPushButton* m_kclear = nullptr;
+    GridStrip* m_strip = nullptr;
+
+    ControlArray<QRadioButton> m_rbmode{QStringLiteral("rbmode")};
+    ControlArray<cbkey> m_pix{QStringLiteral("pix")};
+    ControlArray<cblabel> m_l1{QStringLiteral("l1")};
+    ControlArray<cblistbox> m_lb1{QStringLiteral("lb1")};
+    ControlArray<GridSquare> m_pix2{QStringLiteral("pix2")};
+};
+
+} // namespace chordmap

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace chordmap {
+
+// The help page's text and the list of key names on the Keys page.
+QString helpText();
+QString keyNamesText();
+
+} // namespace chordmap

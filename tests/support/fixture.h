@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace chordmap {
+class main;
+}
+
+namespace chordmap::testing {
+
+// Full path of the default table file in the test's data folder.
+QString configPath();
+
+// Writes the default table file (creating its folder); a null string
+// removes it.
+void writeConfig(const QString& text);
+
+// A table text in the file format: `patterns` for slots 0.., then the
+// marker and one name line per slot ("row3\trow2\trow1\trow0").
+QString tableText(const QStringList& patterns, const QStringList& nameLines);
+
+// Creates the main window with the given default table (an empty table
+// when none is given), shown and exposed.
+std::unique_ptr<chordmap::main> makeWindow(const QString& configText = QString());
+
+// Runs `action` and answers every message box that shows meanwhile with its
+// default button; returns the texts of the boxes in order.
+QStringList answerMessageBoxes(const std::function<void()>& action);
+
+// Calls `handler` with the modal dialog that the next `action` opens; the
+// handler must close the dialog.
+void withModalDialog(const std::function<void(QWidget* dialog)>& handler,
+                     const std::function<void()>& action);
+
+} // namespace chordmap::testing
