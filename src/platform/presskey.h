@@ -8,6 +8,8 @@ class QWidget;
 namespace chordmap {
 
 // One synthetic key event as the key-injection layer delivers it.
+// `modifiers` is the state after the event, as QKeyEvent::modifiers() reports
+// it: a modifier key's press carries its own flag, its release no longer does.
 struct SyntheticKey {
     bool press = true; // false for a release
     Qt::Key key = Qt::Key_unknown;
@@ -39,8 +41,8 @@ KeySink* defaultKeySink();
 // position and the text it types on the US layout.
 struct KeyTranslation {
     Qt::Key key = Qt::Key_unknown;
-    QString text;        // without Shift
-    QString shiftedText; // with Shift
+    QString text;                         // without Shift
+    QString shiftedText;                  // with Shift
     Qt::Key shiftedKey = Qt::Key_unknown; // with Shift (Key_Exclam for 1, Key_Backtab for Tab)
 };
 bool translateKeycode(int keycode, KeyTranslation* out);
@@ -48,6 +50,7 @@ bool translateKeycode(int keycode, KeyTranslation* out);
 // The key-injection object: set the modifiers and the key code, then Press.
 class PressKey {
 public:
+    // Without a sink (or with nullptr) each Press uses defaultKeySink().
     PressKey();
     explicit PressKey(KeySink* sink);
 
@@ -56,7 +59,7 @@ public:
     bool Command = false;
     bool Control = false;
     int Keycode = 0;
-    int Charcode = 0;
+    int Charcode = 0;  // when not 0, the text of the key instead of the layout's
     QString Lasterror; // empty after a press that was delivered
 
     // Posts a press of each held modifier (Shift, Command, Control, Option),

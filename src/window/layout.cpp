@@ -20,6 +20,11 @@ namespace chordmap {
 namespace {
 
 constexpr QSize kContentSize(1016, 531);
+// Design geometry of element 0 of the arrays that grow at run time; new
+// elements start from it and their creator moves them.
+constexpr QRect kPix0(40, 45, 45, 45);
+constexpr QRect kL10(85, 60, 20, 20);
+constexpr QRect kPix20(318, 60, 6, 6);
 
 void setupPushButton(QPushButton* b) {
     // A click does not take the keyboard focus from the test area.
@@ -161,7 +166,7 @@ void main::CreateControls() {
     auto* key0 = new cbkey(keyboardPage);
     key0->setObjectName(QStringLiteral("pix0"));
     setupKey(key0);
-    place(key0, 40, 45, 45, 45);
+    placeInContent(key0, content, kPix0);
     m_pix.add(key0);
     connect(key0, &cbkey::action, this, &main::pix_action);
     m_pix.setFactory([this](int index) {
@@ -169,10 +174,7 @@ void main::CreateControls() {
         auto* k = new cbkey(first->parentWidget());
         k->setObjectName(QStringLiteral("pix%1").arg(index));
         setupKey(k);
-        k->litcolor = first->litcolor;
-        k->offcolor = first->offcolor;
-        k->textsize = first->textsize;
-        placeInContent(k, m_content, contentGeometry(first));
+        placeInContent(k, m_content, kPix0);
         connect(k, &cbkey::action, this, &main::pix_action);
         m_pix.add(k);
         k->setVisible(!first->isHidden());
@@ -195,15 +197,16 @@ void main::CreateControls() {
     label0->setObjectName(QStringLiteral("l10"));
     label0->setText(QStringLiteral("z"));
     label0->setAlignment(Qt::AlignCenter);
-    place(label0, 85, 60, 20, 20);
+    placeInContent(label0, content, kL10);
     m_l1.add(label0);
     m_l1.setFactory([this](int index) {
         cblabel* first = m_l1.at(0);
         auto* l = new cblabel(first->parentWidget());
         l->setObjectName(QStringLiteral("l1%1").arg(index));
-        l->setText(first->text());
-        l->setAlignment(first->alignment());
-        placeInContent(l, m_content, contentGeometry(first));
+        // The design settings of l1(0), not its current text.
+        l->setText(QStringLiteral("z"));
+        l->setAlignment(Qt::AlignCenter);
+        placeInContent(l, m_content, kL10);
         m_l1.add(l);
         l->setVisible(!first->isHidden());
         l->Open();
@@ -238,16 +241,15 @@ void main::CreateControls() {
     m_strip = new GridStrip(content);
     m_strip->setObjectName(QStringLiteral("pix2"));
     GridSquare* square0 = m_strip->addSquare();
-    square0->setGeometry(QRect(318, 60, 6, 6));
+    square0->setGeometry(kPix20);
     square0->setFill(0xFFFFFF);
     square0->setBorder(0x000000, 1);
     m_pix2.add(square0);
     m_pix2.setFactory([this](int) {
-        GridSquare* first = m_pix2.at(0);
         GridSquare* s = m_strip->addSquare();
-        s->setGeometry(first->geometry());
-        s->setFill(first->fill());
-        s->setBorder(first->borderColor(), first->borderWidth());
+        s->setGeometry(kPix20);
+        s->setFill(0xFFFFFF);
+        s->setBorder(0x000000, 1);
         m_pix2.add(s);
         return s;
     });
