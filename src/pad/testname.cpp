@@ -6,22 +6,34 @@ namespace chordmap {
 
 int specialKeycode(const QString& name) {
     static const QHash<QString, int> codes = {
-        {QStringLiteral("Enter"), 36}, {QStringLiteral("Del"), 51},
-        {QStringLiteral("Tab"), 48},   {QStringLiteral("Space"), 49},
-        {QStringLiteral("Up"), 126},   {QStringLiteral("Down"), 125},
-        {QStringLiteral("Left"), 123}, {QStringLiteral("Right"), 124},
+        {QStringLiteral("Enter"), 36},
+        {QStringLiteral("Del"), 51},
+        {QStringLiteral("Tab"), 48},
+        {QStringLiteral("Space"), 49},
+        {QStringLiteral("Up"), 126},
+        {QStringLiteral("Down"), 125},
+        {QStringLiteral("Left"), 123},
+        {QStringLiteral("Right"), 124},
         {QStringLiteral("Esc"), 53},
         // "Crtl" and "AltL" are what older tables use; the Keys page lists
         // "Ctrl", "Alt" and "Cmd".
-        {QStringLiteral("Crtl"), 59},  {QStringLiteral("AltL"), 58},
-        {QStringLiteral("Ctrl"), 59},  {QStringLiteral("Alt"), 58},
+        {QStringLiteral("Crtl"), 59},
+        {QStringLiteral("AltL"), 58},
+        {QStringLiteral("Ctrl"), 59},
+        {QStringLiteral("Alt"), 58},
         {QStringLiteral("Cmd"), 55},
-        {QStringLiteral("F1"), 122},   {QStringLiteral("F2"), 120},
-        {QStringLiteral("F3"), 99},    {QStringLiteral("F4"), 118},
-        {QStringLiteral("F5"), 96},    {QStringLiteral("F6"), 97},
-        {QStringLiteral("F7"), 98},    {QStringLiteral("F8"), 100},
-        {QStringLiteral("F9"), 101},   {QStringLiteral("F10"), 109},
-        {QStringLiteral("F11"), 103},  {QStringLiteral("F12"), 111},
+        {QStringLiteral("F1"), 122},
+        {QStringLiteral("F2"), 120},
+        {QStringLiteral("F3"), 99},
+        {QStringLiteral("F4"), 118},
+        {QStringLiteral("F5"), 96},
+        {QStringLiteral("F6"), 97},
+        {QStringLiteral("F7"), 98},
+        {QStringLiteral("F8"), 100},
+        {QStringLiteral("F9"), 101},
+        {QStringLiteral("F10"), 109},
+        {QStringLiteral("F11"), 103},
+        {QStringLiteral("F12"), 111},
     };
     return codes.value(name, -1);
 }

@@ -75,7 +75,8 @@ bool main::_FileSave_Action() {
     if (path.isEmpty())
         return false;
     QString error;
-    if (!writeTextFileSafely(path, [this](QTextStream& out) { kbdsave(out); }, &error)) {
+    if (!writeTextFileSafely(
+            path, [this](QTextStream& out) { kbdsave(out); }, &error)) {
         showMessage(
             QStringLiteral("The table could not be saved to %1: %2").arg(shownPath(path), error));
         return false;
@@ -98,7 +99,8 @@ void main::saveconfig() {
     QString error;
     if (!QDir().mkpath(folder)) {
         error = QStringLiteral("the folder could not be created");
-    } else if (writeTextFileSafely(path, [this](QTextStream& out) { kbdsave(out); }, &error)) {
+    } else if (writeTextFileSafely(
+                   path, [this](QTextStream& out) { kbdsave(out); }, &error)) {
         return;
     }
     showMessage(QStringLiteral("The default table could not be saved to %1: %2")

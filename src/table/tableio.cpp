@@ -16,8 +16,8 @@ void main::kbdsave(QTextStream& out) {
         out << pattern.value(slot) << '\n';
     out << kCharMarker << '\n';
     for (int slot = 0; slot <= maxchar; ++slot) {
-        out << joinNameLine({slotName(slot, 3), slotName(slot, 2), slotName(slot, 1),
-                             slotName(slot, 0)})
+        out << joinNameLine(
+                   {slotName(slot, 3), slotName(slot, 2), slotName(slot, 1), slotName(slot, 0)})
             << '\n';
     }
 }

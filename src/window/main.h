@@ -119,7 +119,7 @@ public:
     void initkeytable();
     void kbdsave(QTextStream& out);
     void kbdload(QTextStream& in);
-    QString opencbtfile();                   // "" when cancelled
+    QString opencbtfile();                      // "" when cancelled
     QString saveascbtfile(const QString& name); // "" when cancelled
     void initconfig();
 

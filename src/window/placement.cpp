@@ -11,8 +11,8 @@ const char* const kContentGeometry = "chordmapContentGeometry";
 void applyPlacement(QWidget* control, QWidget* content) {
     const QRect r = contentGeometry(control);
     QWidget* parent = control->parentWidget();
-    const QPoint offset = (parent && parent != content) ? parent->mapTo(content, QPoint(0, 0))
-                                                         : QPoint(0, 0);
+    const QPoint offset =
+        (parent && parent != content) ? parent->mapTo(content, QPoint(0, 0)) : QPoint(0, 0);
     control->setGeometry(r.translated(-offset));
 }
 } // namespace

@@ -6,29 +6,32 @@ namespace chordmap {
 
 QString helpText() {
     const QStringList paragraphs = {
-        QStringLiteral("To define/modify a key pattern, first select it by clicking on the character "
-                       "you wish to edit to the right of this panel."),
+        QStringLiteral(
+            "To define/modify a key pattern, first select it by clicking on the character "
+            "you wish to edit to the right of this panel."),
         QStringLiteral("Then select the Define radio button, edit the patern and click on set to "
                        "save it. You can then click on another character and define/edit its "
                        "pattern."),
-        QStringLiteral("Once finished save the paterns to file, you can load them again next time. "),
-        QStringLiteral("If you enter a pattern then depress the Test Button the program will search "
-                       "for the pattern and if found enter it on the far right panel"),
+        QStringLiteral(
+            "Once finished save the paterns to file, you can load them again next time. "),
+        QStringLiteral(
+            "If you enter a pattern then depress the Test Button the program will search "
+            "for the pattern and if found enter it on the far right panel"),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString keyNamesText() {
     const QStringList names = {
-        QStringLiteral("Tab"),   QStringLiteral("Enter"), QStringLiteral("Space"),
-        QStringLiteral("Del"),   QStringLiteral("Shift"), QStringLiteral("Up"),
-        QStringLiteral("Down"),  QStringLiteral("Left"),  QStringLiteral("Right"),
-        QStringLiteral("Esc"),   QStringLiteral("Ctrl"),  QStringLiteral("Alt"),
-        QStringLiteral("Cmd"),   QStringLiteral("Num"),   QStringLiteral("F1"),
-        QStringLiteral("F2"),    QStringLiteral("F3"),    QStringLiteral("F4"),
-        QStringLiteral("F5"),    QStringLiteral("F6"),    QStringLiteral("F7"),
-        QStringLiteral("F8"),    QStringLiteral("F9"),    QStringLiteral("F10"),
-        QStringLiteral("F11"),   QStringLiteral("F12"),
+        QStringLiteral("Tab"),  QStringLiteral("Enter"), QStringLiteral("Space"),
+        QStringLiteral("Del"),  QStringLiteral("Shift"), QStringLiteral("Up"),
+        QStringLiteral("Down"), QStringLiteral("Left"),  QStringLiteral("Right"),
+        QStringLiteral("Esc"),  QStringLiteral("Ctrl"),  QStringLiteral("Alt"),
+        QStringLiteral("Cmd"),  QStringLiteral("Num"),   QStringLiteral("F1"),
+        QStringLiteral("F2"),   QStringLiteral("F3"),    QStringLiteral("F4"),
+        QStringLiteral("F5"),   QStringLiteral("F6"),    QStringLiteral("F7"),
+        QStringLiteral("F8"),   QStringLiteral("F9"),    QStringLiteral("F10"),
+        QStringLiteral("F11"),  QStringLiteral("F12"),
     };
     return names.join(QLatin1Char('\n'));
 }

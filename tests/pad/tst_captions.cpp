@@ -19,22 +19,13 @@ namespace {
 // only in row 0.
 QString fixtureTable() {
     const QStringList patterns = {
-        keyChord(0),
-        labelChord(10),
-        labelChord(13),
-        labelChord(28),
-        "1000010000000000",
-        keyChord(0),
-        labelChord(14),
+        keyChord(0),        labelChord(10), labelChord(13), labelChord(28),
+        "1000010000000000", keyChord(0),    labelChord(14),
     };
     const QStringList names = {
-        "e\tE\t3\te0",     // rows 3,2,1,0
-        "n\tN\t7\tn0",
-        "v\tV\t8\tv0",
-        "sq\tSQ\t9\tsq0",
-        "diag\tDIAG\t1\td0",
-        "dup\tDUP\t2\tdup0",
-        "\t\t\tonly0",
+        "e\tE\t3\te0", // rows 3,2,1,0
+        "n\tN\t7\tn0",       "v\tV\t8\tv0",       "sq\tSQ\t9\tsq0",
+        "diag\tDIAG\t1\td0", "dup\tDUP\t2\tdup0", "\t\t\tonly0",
     };
     return tableText(patterns, names);
 }
@@ -80,7 +71,8 @@ void TestCaptions::namesLandOnTheirKeysAndLabels_data() {
         << false << 13 << QStringList({"v", "V", "8", "v0"});
     QTest::newRow("2x2 block on label 28") << false << 28 << QStringList({"sq", "SQ", "9", "sq0"});
     QTest::newRow("key without a slot") << true << 7 << QStringList({"", "", "", ""});
-    QTest::newRow("label without a slot, bottom right") << false << 32 << QStringList({"", "", "", ""});
+    QTest::newRow("label without a slot, bottom right")
+        << false << 32 << QStringList({"", "", "", ""});
 }
 
 void TestCaptions::namesLandOnTheirKeysAndLabels() {
@@ -103,9 +95,11 @@ void TestCaptions::diagonalAndRowZeroShowNowhere() {
     auto shownAnywhere = [&](const QString& name) {
         for (int layer = 0; layer < 4; ++layer) {
             for (int k = 0; k < 16; ++k)
-                if (w->pix(k)->caption.value(layer) == name) return true;
+                if (w->pix(k)->caption.value(layer) == name)
+                    return true;
             for (int n = 0; n < 33; ++n)
-                if (w->l1(n)->caparray.value(layer) == name) return true;
+                if (w->l1(n)->caparray.value(layer) == name)
+                    return true;
         }
         return false;
     };

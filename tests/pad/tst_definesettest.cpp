@@ -73,38 +73,90 @@ private slots:
 };
 
 void TestDefineSetTest::testTypesTheName_data() {
-    QTest::addColumn<QString>("name");     // name row 1 of the slot, read without Shift
+    QTest::addColumn<QString>("name");      // name row 1 of the slot, read without Shift
     QTest::addColumn<QString>("shiftName"); // name row 0, read with Shift
     QTest::addColumn<bool>("shift");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("cursor");
 
-    QTest::newRow("small letter") << "a" << "" << false << "" << "a" << 1;
-    QTest::newRow("capital name types small without Shift") << "A" << "" << false << "" << "a" << 1;
-    QTest::newRow("letter with Shift") << "" << "a" << true << "x" << "xA" << 2;
-    QTest::newRow("first character only") << "word" << "" << false << "" << "w" << 1;
-    QTest::newRow("digit") << "7" << "" << false << "" << "7" << 1;
-    QTest::newRow("shifted digit") << "%" << "" << false << "" << "%" << 1;
-    QTest::newRow("hash") << "#" << "" << false << "" << "#" << 1;
-    QTest::newRow("asterisk") << "*" << "" << false << "" << "*" << 1;
-    QTest::newRow("grave accent") << "`" << "" << false << "" << "`" << 1;
-    QTest::newRow("tilde") << "~" << "" << false << "" << "~" << 1;
-    QTest::newRow("caret") << "^" << "" << false << "" << "^" << 1;
-    QTest::newRow("braces share the bracket key") << "{" << "" << false << "" << "[" << 1;
-    QTest::newRow("question mark") << "?" << "" << false << "" << "?" << 1;
-    QTest::newRow("Enter breaks the line") << "Enter" << "" << false << "ab" << "ab\n" << 3;
-    QTest::newRow("Enter with Shift") << "" << "Enter" << true << "ab" << "ab\n" << 3;
-    QTest::newRow("Tab") << "Tab" << "" << false << "" << "\t" << 1;
-    QTest::newRow("Space") << "Space" << "" << false << "a" << "a " << 2;
-    QTest::newRow("Del removes before the cursor") << "Del" << "" << false << "abc" << "ab" << 2;
-    QTest::newRow("Left moves the cursor") << "Left" << "" << false << "abc" << "abc" << 2;
-    QTest::newRow("Esc types nothing") << "Esc" << "" << false << "ab" << "ab" << 2;
-    QTest::newRow("Ctrl types nothing") << "Ctrl" << "" << false << "ab" << "ab" << 2;
-    QTest::newRow("F1 types nothing") << "F1" << "" << false << "ab" << "ab" << 2;
-    QTest::newRow("pound sign has no key") << "\u00a3" << "" << false << "ab" << "ab" << 2;
-    QTest::newRow("empty name") << "" << "" << false << "ab" << "ab" << 2;
-    QTest::newRow("Shift with an empty row 0") << "a" << "" << true << "ab" << "ab" << 2;
+    QTest::newRow("small letter") << "a"
+                                  << "" << false << ""
+                                  << "a" << 1;
+    QTest::newRow("capital name types small without Shift") << "A"
+                                                            << "" << false << ""
+                                                            << "a" << 1;
+    QTest::newRow("letter with Shift") << ""
+                                       << "a" << true << "x"
+                                       << "xA" << 2;
+    QTest::newRow("first character only") << "word"
+                                          << "" << false << ""
+                                          << "w" << 1;
+    QTest::newRow("digit") << "7"
+                           << "" << false << ""
+                           << "7" << 1;
+    QTest::newRow("shifted digit") << "%"
+                                   << "" << false << ""
+                                   << "%" << 1;
+    QTest::newRow("hash") << "#"
+                          << "" << false << ""
+                          << "#" << 1;
+    QTest::newRow("asterisk") << "*"
+                              << "" << false << ""
+                              << "*" << 1;
+    QTest::newRow("grave accent") << "`"
+                                  << "" << false << ""
+                                  << "`" << 1;
+    QTest::newRow("tilde") << "~"
+                           << "" << false << ""
+                           << "~" << 1;
+    QTest::newRow("caret") << "^"
+                           << "" << false << ""
+                           << "^" << 1;
+    QTest::newRow("braces share the bracket key") << "{"
+                                                  << "" << false << ""
+                                                  << "[" << 1;
+    QTest::newRow("question mark") << "?"
+                                   << "" << false << ""
+                                   << "?" << 1;
+    QTest::newRow("Enter breaks the line") << "Enter"
+                                           << "" << false << "ab"
+                                           << "ab\n"
+                                           << 3;
+    QTest::newRow("Enter with Shift") << ""
+                                      << "Enter" << true << "ab"
+                                      << "ab\n"
+                                      << 3;
+    QTest::newRow("Tab") << "Tab"
+                         << "" << false << ""
+                         << "\t" << 1;
+    QTest::newRow("Space") << "Space"
+                           << "" << false << "a"
+                           << "a " << 2;
+    QTest::newRow("Del removes before the cursor") << "Del"
+                                                   << "" << false << "abc"
+                                                   << "ab" << 2;
+    QTest::newRow("Left moves the cursor") << "Left"
+                                           << "" << false << "abc"
+                                           << "abc" << 2;
+    QTest::newRow("Esc types nothing") << "Esc"
+                                       << "" << false << "ab"
+                                       << "ab" << 2;
+    QTest::newRow("Ctrl types nothing") << "Ctrl"
+                                        << "" << false << "ab"
+                                        << "ab" << 2;
+    QTest::newRow("F1 types nothing") << "F1"
+                                      << "" << false << "ab"
+                                      << "ab" << 2;
+    QTest::newRow("pound sign has no key") << "\u00a3"
+                                           << "" << false << "ab"
+                                           << "ab" << 2;
+    QTest::newRow("empty name") << ""
+                                << "" << false << "ab"
+                                << "ab" << 2;
+    QTest::newRow("Shift with an empty row 0") << "a"
+                                               << "" << true << "ab"
+                                               << "ab" << 2;
 }
 
 void TestDefineSetTest::testTypesTheName() {

@@ -116,12 +116,18 @@ void TestDrawSpace::labelsShowNumbersBeforeFirstFilling() {
 void TestDrawSpace::writeChar_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expectedBlack"); // one char per square
-    QTest::newRow("first and last") << "1000000000000001" << "1000000000000001";
-    QTest::newRow("no key") << "0000000000000000" << "0000000000000000";
-    QTest::newRow("other bytes count as set") << "x0a0000000000000" << "1010000000000000";
-    QTest::newRow("short pattern, missing squares not set") << "11" << "1100000000000000";
-    QTest::newRow("empty pattern") << "" << "0000000000000000";
-    QTest::newRow("long pattern, extra ignored") << "00000000000000011111" << "0000000000000001";
+    QTest::newRow("first and last") << "1000000000000001"
+                                    << "1000000000000001";
+    QTest::newRow("no key") << "0000000000000000"
+                            << "0000000000000000";
+    QTest::newRow("other bytes count as set") << "x0a0000000000000"
+                                              << "1010000000000000";
+    QTest::newRow("short pattern, missing squares not set") << "11"
+                                                            << "1100000000000000";
+    QTest::newRow("empty pattern") << ""
+                                   << "0000000000000000";
+    QTest::newRow("long pattern, extra ignored") << "00000000000000011111"
+                                                 << "0000000000000001";
 }
 
 void TestDrawSpace::writeChar() {
@@ -143,10 +149,14 @@ void TestDrawSpace::writeChar() {
 void TestDrawSpace::writeBig_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expectedLit");
-    QTest::newRow("first and last") << "1000000000000001" << "1000000000000001";
-    QTest::newRow("letter x counts as set") << "x000000000000000" << "1000000000000000";
-    QTest::newRow("short pattern") << "0101" << "0101000000000000";
-    QTest::newRow("all keys") << "1111111111111111" << "1111111111111111";
+    QTest::newRow("first and last") << "1000000000000001"
+                                    << "1000000000000001";
+    QTest::newRow("letter x counts as set") << "x000000000000000"
+                                            << "1000000000000000";
+    QTest::newRow("short pattern") << "0101"
+                                   << "0101000000000000";
+    QTest::newRow("all keys") << "1111111111111111"
+                              << "1111111111111111";
 }
 
 void TestDrawSpace::writeBig() {

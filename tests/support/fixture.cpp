@@ -37,7 +37,8 @@ QString tableText(const QStringList& patterns, const QStringList& nameLines) {
         text += p + QLatin1Char('\n');
     text += QStringLiteral("<Char>\n");
     for (int i = 0; i < 32; ++i)
-        text += (i < nameLines.size() ? nameLines[i] : QStringLiteral("\t\t\t")) + QLatin1Char('\n');
+        text +=
+            (i < nameLines.size() ? nameLines[i] : QStringLiteral("\t\t\t")) + QLatin1Char('\n');
     return text;
 }
 

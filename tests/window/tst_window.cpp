@@ -26,33 +26,56 @@ using chordmap::testing::makeWindow;
 namespace {
 
 QWidget* controlByName(chordmap::main& w, const QString& name) {
-    if (name == "TabPanel1") return w.TabPanel1();
-    if (name == "GroupBox1") return w.GroupBox1();
-    if (name == "rbmode(0)") return w.rbmode(0);
-    if (name == "rbmode(1)") return w.rbmode(1);
-    if (name == "kset") return w.kset();
-    if (name == "ktest") return w.ktest();
-    if (name == "kedit") return w.kedit();
-    if (name == "kshift") return w.kshift();
-    if (name == "cbkey2") return w.cbkey2();
-    if (name == "TextArea2") return w.TextArea2();
-    if (name == "pix(0)") return w.pix(0);
-    if (name == "knum") return w.knum();
-    if (name == "l1(0)") return w.l1(0);
-    if (name == "TextArea3") return w.TextArea3();
-    if (name == "TextArea1") return w.TextArea1();
-    if (name.startsWith("lb1(")) return w.lb1(name.mid(4, 1).toInt());
-    if (name == "kcopy") return w.kcopy();
-    if (name == "kclear") return w.kclear();
+    if (name == "TabPanel1")
+        return w.TabPanel1();
+    if (name == "GroupBox1")
+        return w.GroupBox1();
+    if (name == "rbmode(0)")
+        return w.rbmode(0);
+    if (name == "rbmode(1)")
+        return w.rbmode(1);
+    if (name == "kset")
+        return w.kset();
+    if (name == "ktest")
+        return w.ktest();
+    if (name == "kedit")
+        return w.kedit();
+    if (name == "kshift")
+        return w.kshift();
+    if (name == "cbkey2")
+        return w.cbkey2();
+    if (name == "TextArea2")
+        return w.TextArea2();
+    if (name == "pix(0)")
+        return w.pix(0);
+    if (name == "knum")
+        return w.knum();
+    if (name == "l1(0)")
+        return w.l1(0);
+    if (name == "TextArea3")
+        return w.TextArea3();
+    if (name == "TextArea1")
+        return w.TextArea1();
+    if (name.startsWith("lb1("))
+        return w.lb1(name.mid(4, 1).toInt());
+    if (name == "kcopy")
+        return w.kcopy();
+    if (name == "kclear")
+        return w.kclear();
     return nullptr;
 }
 
 QString controlText(QWidget* c) {
-    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(c)) return g->title();
-    if (auto* l = qobject_cast<cblabel*>(c)) return l->text();
-    if (auto* k = qobject_cast<cbkey*>(c)) return k->shownCaption();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(c)) return t->toPlainText().left(20);
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(c))
+        return g->title();
+    if (auto* l = qobject_cast<cblabel*>(c))
+        return l->text();
+    if (auto* k = qobject_cast<cbkey*>(c))
+        return k->shownCaption();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(c))
+        return t->toPlainText().left(20);
     return QString();
 }
 
@@ -92,30 +115,35 @@ void TestWindow::layout_data() {
     QTest::newRow("TabPanel1") << "TabPanel1" << -1 << QRect(14, 2, 280, 509) << "" << true << true;
     QTest::newRow("GroupBox1") << "GroupBox1" << 0 << QRect(24, 377, 253, 100)
                                << "Normal/Patter Define" << true << true;
-    QTest::newRow("rbmode(0)") << "rbmode(0)" << 0 << QRect(38, 404, 81, 20) << "Normal" << true << true;
-    QTest::newRow("rbmode(1)") << "rbmode(1)" << 0 << QRect(38, 436, 64, 20) << "Define" << true << true;
+    QTest::newRow("rbmode(0)") << "rbmode(0)" << 0 << QRect(38, 404, 81, 20) << "Normal" << true
+                               << true;
+    QTest::newRow("rbmode(1)") << "rbmode(1)" << 0 << QRect(38, 436, 64, 20) << "Define" << true
+                               << true;
     QTest::newRow("kset") << "kset" << 0 << QRect(140, 436, 50, 24) << "Set" << false << false;
     QTest::newRow("ktest") << "ktest" << 0 << QRect(140, 402, 60, 22) << "Test" << true << true;
     QTest::newRow("kedit") << "kedit" << 0 << QRect(202, 430, 63, 30) << "Edit" << false << true;
     QTest::newRow("kshift") << "kshift" << 0 << QRect(40, 308, 62, 57) << "Shift" << true << true;
     QTest::newRow("cbkey2") << "cbkey2" << 0 << QRect(202, 308, 62, 57) << "space" << true << true;
-    QTest::newRow("TextArea2") << "TextArea2" << 2 << QRect(20, 39, 265, 456) << "To define/modify a k"
-                               << true << true;
+    QTest::newRow("TextArea2") << "TextArea2" << 2 << QRect(20, 39, 265, 456)
+                               << "To define/modify a k" << true << true;
     QTest::newRow("pix(0)") << "pix(0)" << 0 << QRect(40, 45, 45, 45) << "" << true << true;
     QTest::newRow("knum") << "knum" << 0 << QRect(123, 308, 62, 57) << "Num" << true << true;
     QTest::newRow("l1(0)") << "l1(0)" << 0 << QRect(85, 57, 20, 20) << "" << true << true;
-    QTest::newRow("TextArea3") << "TextArea3" << 1 << QRect(23, 41, 69, 441) << "Tab\nEnter\nSpace\nDel\n"
+    QTest::newRow("TextArea3") << "TextArea3" << 1 << QRect(23, 41, 69, 441)
+                               << "Tab\nEnter\nSpace\nDel\n"
                                << true << true;
-    QTest::newRow("TextArea1") << "TextArea1" << -1 << QRect(659, -1, 345, 461) << "" << true << true;
+    QTest::newRow("TextArea1") << "TextArea1" << -1 << QRect(659, -1, 345, 461) << "" << true
+                               << true;
     QTest::newRow("lb1(0)") << "lb1(0)" << -1 << QRect(314, 15, 320, 70) << "" << true << true;
     QTest::newRow("lb1(1)") << "lb1(1)" << -1 << QRect(314, 135, 320, 70) << "" << true << true;
     QTest::newRow("lb1(2)") << "lb1(2)" << -1 << QRect(314, 255, 320, 70) << "" << true << true;
     QTest::newRow("lb1(3)") << "lb1(3)" << -1 << QRect(314, 375, 320, 70) << "" << true << true;
-    QTest::newRow("lb1(4) hidden, two pixels right") << "lb1(4)" << -1 << QRect(316, 375, 320, 40)
-                                                     << "" << false << true;
-    QTest::newRow("lb1(5) hidden") << "lb1(5)" << -1 << QRect(314, 455, 320, 40) << "" << false << true;
-    QTest::newRow("kcopy") << "kcopy" << -1 << QRect(674, 473, 185, 38) << "Copy to Clipboard" << true
-                           << true;
+    QTest::newRow("lb1(4) hidden, two pixels right")
+        << "lb1(4)" << -1 << QRect(316, 375, 320, 40) << "" << false << true;
+    QTest::newRow("lb1(5) hidden")
+        << "lb1(5)" << -1 << QRect(314, 455, 320, 40) << "" << false << true;
+    QTest::newRow("kcopy") << "kcopy" << -1 << QRect(674, 473, 185, 38) << "Copy to Clipboard"
+                           << true << true;
     QTest::newRow("kclear") << "kclear" << -1 << QRect(899, 473, 77, 38) << "Clear" << true << true;
 }
 
