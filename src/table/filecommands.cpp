@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
+#include <memory>
 
 namespace chordmap {
 
@@ -16,6 +17,15 @@ namespace {
 
 QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// Table files are UTF-8 whatever their first bytes look like; a leading
+// byte-order mark is still dropped by the decoder.
+std::unique_ptr<QTextStream> utf8Reader(QIODevice* device) {
+    auto in = std::make_unique<QTextStream>(device);
+    in->setEncoding(QStringConverter::Utf8);
+    in->setAutoDetectUnicode(false);
+    return in;
 }
 
 } // namespace
@@ -64,9 +74,7 @@ bool main::_Fileload_Action() {
                         .arg(shownPath(path), file.errorString()));
         return false;
     }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    kbdload(in);
+    kbdload(*utf8Reader(&file));
     return true;
 }
 
@@ -128,9 +136,7 @@ void main::initconfig() {
                         .arg(shownPath(path), file.errorString()));
         return;
     }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    kbdload(in);
+    kbdload(*utf8Reader(&file));
 }
 
 } // namespace chordmap

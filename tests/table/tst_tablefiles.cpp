@@ -43,6 +43,7 @@ void load(chordmap::main& w, const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QTextStream in(&buffer);
     in.setEncoding(QStringConverter::Utf8);
+    in.setAutoDetectUnicode(false);
     w.kbdload(in);
 }
 
@@ -272,6 +273,8 @@ void TestTableFiles::reader_data() {
                                      << QStringList{p, Z} << 0 << QStringList{"a", "b", "c", "d"};
     QTest::newRow("CR line ends") << QByteArray(p + "\r<Char>\ra\tb\tc\td\r") << 32
                                   << QStringList{p, Z} << 0 << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("UTF-16 mark is not UTF-16 here")
+        << QByteArray("\xFF\xFEx\n") << 32 << QStringList{QString("\uFFFD\uFFFDx")} << 0 << keep;
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" + p + "\n<Char>\nbom\t\t\t\n")
                                      << 32 << QStringList{p} << 0 << QStringList{"bom", "", "", ""};
     QTest::newRow("file ending inside the names")

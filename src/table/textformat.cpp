@@ -1,0 +1,112 @@
+#include "table/textformat.h"
+
+#include <QTextStream>
+#include <algorithm>
+
+namespace chordmap {
+
+QString splittab(QString& rest) {
+    const qsizetype tab = rest.indexOf(u'\t');
+    if (tab < 0) {
+        QString field = rest;
+        rest = QString();
+        return field;
+    }
+    QString field = rest.left(tab).trimmed();
+    rest = rest.mid(tab + 1);
+    return field;
+}
+
+QStringList splitNameLine(QString line) {
+    QStringList rows;
+    rows.reserve(4);
+    rows << splittab(line);
+    rows << splittab(line);
+    rows << splittab(line);
+    rows << line;
+    return rows;
+}
+
+QString joinNameLine(const QStringList& rows) {
+    // Always four fields, so that every line reads back into the same rows.
+    QString line;
+    for (int r = 0; r < 4; ++r) {
+        if (r > 0)
+            line += u'\t';
+        line += rows.value(r);
+    }
+    return line;
+}
+
+LineReader::LineReader(QTextStream& stream) : LineReader(stream, kChunkSize) {}
+
+LineReader::LineReader(QTextStream& stream, qsizetype chunkSize)
+    : m_stream(stream), m_chunk(std::max<qsizetype>(chunkSize, 1)) {}
+
+// Appends the next chunk of the stream to the buffer, first dropping the text
+// already handed out; false when the stream has nothing more.
+bool LineReader::fill() {
+    QString chunk = m_stream.read(m_chunk);
+    if (chunk.isEmpty())
+        return false;
+    if (m_pos >= m_buffer.size()) {
+        m_buffer = std::move(chunk);
+    } else {
+        if (m_pos > 0)
+            m_buffer.remove(0, m_pos);
+        m_buffer += chunk;
+    }
+    m_pos = 0;
+    return true;
+}
+
+// True when unread text is left, after dropping the LF of a CR LF.
+bool LineReader::hasMore() {
+    for (;;) {
+        if (m_pos < m_buffer.size()) {
+            if (!m_skipLf)
+                return true;
+            m_skipLf = false;
+            if (m_buffer.at(m_pos) == u'\n')
+                ++m_pos;
+            continue;
+        }
+        if (!fill()) {
+            m_skipLf = false;
+            return false;
+        }
+    }
+}
+
+bool LineReader::atEnd() {
+    return !hasMore();
+}
+
+QString LineReader::readLine() {
+    if (!hasMore())
+        return QString();
+    // Characters of the current line already searched, kept across refills
+    // so that a long line is scanned only once.
+    qsizetype scanned = 0;
+    for (;;) {
+        const QChar* data = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        for (qsizetype i = m_pos + scanned; i < size; ++i) {
+            const char16_t c = data[i].unicode();
+            if (c == u'\n' || c == u'\r') {
+                QString line = m_buffer.mid(m_pos, i - m_pos);
+                m_pos = i + 1;
+                m_skipLf = c == u'\r';
+                return line;
+            }
+        }
+        scanned = size - m_pos;
+        if (!fill()) {
+            QString line = m_buffer.mid(m_pos);
+            m_pos = m_buffer.size();
+            return line;
+        }
+    }
+}
+
+} // namespace chordmap
