@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QTableWidget>
 
 namespace chordmap {
@@ -31,17 +32,29 @@ public:
     // True when the cells of the column can be edited in place.
     bool columnEditable(int column) const;
     // Fits the row height so that `rows` rows fill the list's height.
+    // The list keeps fitting that many rows when it is resized or its font
+    // changes; it starts with 4. Rows are never higher than the font needs.
     void fitRows(int rows);
 
 signals:
     void opening(chordmap::cblistbox* list);
     void setselected(chordmap::cblistbox* list, int column);
-    // The user committed an edit of a cell.
+    // The user committed a changed text into a cell (never raised for
+    // setCell or other changes made by the program).
     void celledited(chordmap::cblistbox* list, int row, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void onCellClicked(int row, int column);
+    void applyRowHeight();
+    Qt::ItemFlags flagsFor(int column) const;
+    QTableWidgetItem* ensureItem(int row, int column);
     bool m_editable[8] = {};
+    QSet<int> m_centred;
+    int m_fitRows = 4;
 };
 
 } // namespace chordmap

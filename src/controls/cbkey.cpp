@@ -1,0 +1,231 @@
+#include "controls/cbkey.h"
+
+#include "controls/accessibility.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace chordmap {
+
+namespace {
+
+constexpr int kSlots = 6;
+// The corners are arcs 3 pixels across, i.e. a radius of 1.5.
+constexpr qreal kCornerRadius = 1.5;
+
+// Halves are rounded up, so the caption sits half a pixel right or low
+// rather than left or high.
+int whole(qreal v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
+
+} // namespace
+
+cbkey::cbkey(QWidget* parent) : QWidget(parent) {
+    installControlsAccessibility();
+    // The key never takes the keyboard focus: a click on it leaves the focus
+    // where it is (the test text area must keep it), and Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
+    // No background of our own is filled before painting (autoFillBackground
+    // stays off), so a repaint draws face, caption and outline over what is
+    // there. The key is not marked opaque: its rounded corners lie outside
+    // the face and must show the container's background.
+    setAutoFillBackground(false);
+}
+
+void cbkey::Open() {
+    for (int i = 0; i < kSlots; ++i)
+        caption.append(QString());
+    emit open1(this);
+}
+
+QString cbkey::shownCaption() const {
+    if (capnum < 0 || capnum >= kSlots || capnum >= caption.size())
+        return QString();
+    return caption.at(capnum);
+}
+
+int cbkey::effectiveTextSize() const {
+    if (textsize > 0)
+        return textsize;
+    const QFont font = QApplication::font();
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    // A font given in pixels has no point size of its own.
+    return QFontInfo(font).pointSize();
+}
+
+void cbkey::redraw(QPainter& g) {
+    const int w = width();
+    const int h = height();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setRenderHint(QPainter::TextAntialiasing, true);
+
+    g.setPen(Qt::NoPen);
+    g.setBrush(toQColor(lit ? litcolor : offcolor));
+    g.drawRoundedRect(QRect(1, 1, w - 2, h - 2), kCornerRadius, kCornerRadius);
+
+    const QString s = shownCaption();
+    if (!s.isEmpty()) {
+        const int size = effectiveTextSize();
+        QFont font = g.font();
+        if (size > 0)
+            font.setPointSize(size);
+        font.setUnderline(underline);
+        g.setFont(font);
+        g.setPen(toQColor(lit ? TextLitcolor : TextOffColor));
+        const int x = whole((w - g.fontMetrics().horizontalAdvance(s)) / 2.0);
+        const int y = whole((h + size) / 2.0) - h / 8;
+        g.drawText(QPoint(x, y), s);
+    }
+
+    drawring(g);
+}
+
+void cbkey::drawring(QPainter& g) {
+    g.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(toQColor(kdown ? 0xFFFFFF : 0x000000));
+    pen.setWidth(1);
+    g.setPen(pen);
+    g.setBrush(Qt::NoBrush);
+    // A 1-pixel pen on QRect(0, 0, W - 1, H - 1) covers pixels 0..W-1.
+    g.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), kCornerRadius, kCornerRadius);
+}
+
+void cbkey::setcaption(int i, const QString& s) {
+    if (i < 0 || i >= kSlots || i >= caption.size())
+        return;
+    if (caption.at(i) == s)
+        return;
+    caption[i] = s;
+    if (i == capnum) {
+        Invalidate();
+        if (QAccessible::isActive()) {
+            QAccessibleEvent ev(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&ev);
+        }
+    }
+}
+
+void cbkey::selcaption(int i) {
+    if (i < 0 || i >= kSlots)
+        return;
+    if (i == capnum)
+        return;
+    capnum = i;
+    Invalidate();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent ev(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+void cbkey::setlit(bool b) {
+    if (b == lit)
+        return;
+    lit = b;
+    Invalidate();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.pressed = true;
+        QAccessibleStateChangeEvent ev(this, changed);
+        QAccessible::updateAccessibility(&ev);
+    }
+    emit litchange(this);
+}
+
+void cbkey::Toglit() {
+    setlit(!lit);
+}
+
+void cbkey::setcolor(color c) {
+    if (c == litcolor)
+        return;
+    litcolor = c;
+    Invalidate();
+}
+
+void cbkey::Setlitcl(color c) {
+    litcolor = c;
+}
+
+void cbkey::settextsize(int n) {
+    textsize = n;
+}
+
+void cbkey::setheight(int h) {
+    resize(width(), h);
+    settextsize(height() * 4 / 7);
+}
+
+void cbkey::Setvisible(bool b) {
+    setVisible(b);
+}
+
+void cbkey::Setwidth(int w) {
+    resize(w, height());
+}
+
+void cbkey::Invalidate(bool erase) {
+    // Never erased: the whole key is painted over the previous picture.
+    (void)erase;
+    ++m_repaintRequests;
+    update();
+}
+
+void cbkey::paintEvent(QPaintEvent* event) {
+    (void)event; // the whole key is painted whatever was damaged
+    QPainter g(this);
+    redraw(g);
+}
+
+void cbkey::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        // A context click is reported and nothing else: no press outline,
+        // and its release is not taken as the end of a press.
+        emit rightclick(this);
+        event->accept();
+        return;
+    }
+    if (m_pressButton != Qt::NoButton && (event->buttons() & m_pressButton)) {
+        // A second button while one is held is not a new press. (When the
+        // held button is no longer down, its release went elsewhere, e.g.
+        // the key was hidden meanwhile, and this press starts afresh.)
+        event->accept();
+        return;
+    }
+    m_pressButton = event->button();
+    kdown = true;
+    Invalidate();
+    emit mousedown1(this);
+    event->accept();
+}
+
+void cbkey::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_pressButton == Qt::NoButton || event->button() != m_pressButton) {
+        event->accept();
+        return;
+    }
+    m_pressButton = Qt::NoButton;
+    kdown = false;
+    Invalidate();
+    emit action(this);
+    const QPoint pos = event->position().toPoint();
+    emit mouseup1(this, pos.x(), pos.y());
+    event->accept();
+}
+
+void cbkey::contextMenuEvent(QContextMenuEvent* event) {
+    // The context click was reported as `rightclick`; no menu of the key's
+    // and none of its container's.
+    event->accept();
+}
+
+} // namespace chordmap

@@ -1,0 +1,227 @@
+#include "controls/cblistbox.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
+
+namespace chordmap {
+
+namespace {
+
+constexpr int kEditColumns = 8;
+constexpr int kFitRows = 4;
+// Space above and below the text of a row, in pixels together.
+constexpr int kRowMargin = 2;
+const QColor kMarkColor(0x00, 0xFF, 0x00);
+
+// A name is one line of a table file line whose fields are tab-separated:
+// line breaks and tabs typed or pasted into a cell become spaces.
+QString oneLine(QString text) {
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\t' || u == u'\r' || u == u'\n' || u == 0x2028 || u == 0x2029)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(cblistbox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (index.column() != m_list->selected ||
+            index.data(Qt::DisplayRole).toString().isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->fillRect(option.rect, kMarkColor);
+        // The row highlight and the current-cell shading would cover the
+        // mark: the marked cell is drawn as unselected, its text in the
+        // ordinary text colour.
+        QStyleOptionViewItem opt(option);
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        const QString before = index.data(Qt::EditRole).toString();
+        const QString text = oneLine(line->text());
+        if (text == before)
+            return;
+        model->setData(index, text, Qt::EditRole);
+        emit m_list->celledited(m_list, index.row(), index.column());
+    }
+
+private:
+    cblistbox* m_list;
+};
+
+} // namespace
+
+cblistbox::cblistbox(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setDragEnabled(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    // Whether a cell can be edited is up to its item's flags (Editall). A
+    // single click opens the editor from the click handler, after the pick
+    // was reported; an editor opened on the press would swallow the click.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new CellDelegate(this));
+
+    // Every cell has an item from the start, so that its flags (and with
+    // them its editability) are ours and not the model's defaults.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int r = first; r <= last; ++r)
+                    for (int c = 0; c < columnCount(); ++c)
+                        ensureItem(r, c);
+            });
+    connect(model(), &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int r = 0; r < rowCount(); ++r)
+                    for (int c = first; c <= last; ++c)
+                        ensureItem(r, c);
+            });
+    connect(this, &QTableWidget::cellClicked, this, &cblistbox::onCellClicked);
+    fitRows(kFitRows);
+}
+
+void cblistbox::Open() {
+    emit opening(this);
+}
+
+void cblistbox::Clrselected() {
+    selected = -1;
+    viewport()->update();
+}
+
+void cblistbox::Editall(bool b) {
+    if (!b && state() == QAbstractItemView::EditingState) {
+        // Switching editing off ends an edit in progress; what was typed is
+        // kept. (The Edit key takes no focus, so the editor would stay.)
+        const QModelIndex current = currentIndex();
+        if (QWidget* editor = indexWidget(current); editor && current.column() < kEditColumns) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    for (int c = 0; c < kEditColumns; ++c) {
+        m_editable[c] = b;
+        for (int r = 0; r < rowCount(); ++r)
+            if (QTableWidgetItem* it = item(r, c))
+                it->setFlags(flagsFor(c));
+    }
+}
+
+void cblistbox::addRow() {
+    insertRow(rowCount());
+}
+
+QString cblistbox::cell(int row, int column) const {
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void cblistbox::setCell(int row, int column, const QString& text) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    ensureItem(row, column)->setText(text);
+}
+
+void cblistbox::setColumnCentred(int column) {
+    if (column < 0)
+        return;
+    m_centred.insert(column);
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, column))
+            it->setTextAlignment(Qt::AlignCenter);
+}
+
+bool cblistbox::columnEditable(int column) const {
+    return column >= 0 && column < kEditColumns && m_editable[column];
+}
+
+void cblistbox::fitRows(int rows) {
+    m_fitRows = rows > 0 ? rows : 1;
+    applyRowHeight();
+}
+
+void cblistbox::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    applyRowHeight();
+}
+
+void cblistbox::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyRowHeight();
+}
+
+void cblistbox::applyRowHeight() {
+    // The area inside the frame; the headers are hidden and take none of
+    // it. Read from the frame and not from the viewport, whose geometry is
+    // only brought up to date once a hidden list is shown.
+    const int available = contentsRect().height();
+    int h = fontMetrics().height() + kRowMargin;
+    if (available > 0)
+        h = qMin(h, available / m_fitRows);
+    h = qMax(h, 1);
+    QHeaderView* rowsHeader = verticalHeader();
+    if (rowsHeader->defaultSectionSize() == h && rowsHeader->minimumSectionSize() == h)
+        return;
+    rowsHeader->setMinimumSectionSize(h);
+    rowsHeader->setDefaultSectionSize(h);
+}
+
+Qt::ItemFlags cblistbox::flagsFor(int column) const {
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (columnEditable(column))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QTableWidgetItem* cblistbox::ensureItem(int row, int column) {
+    if (QTableWidgetItem* it = item(row, column))
+        return it;
+    auto* it = new QTableWidgetItem(QString());
+    it->setFlags(flagsFor(column));
+    if (m_centred.contains(column))
+        it->setTextAlignment(Qt::AlignCenter);
+    setItem(row, column, it);
+    return it;
+}
+
+void cblistbox::onCellClicked(int row, int column) {
+    // The mark is a column mark, whichever row was clicked.
+    selected = column;
+    emit setselected(this, column);
+    // The whole list, so that the mark leaves the previous column too.
+    viewport()->update();
+    // Asked only now: the owner's handler may have changed the cell types.
+    if (columnEditable(column))
+        if (QTableWidgetItem* it = item(row, column))
+            editItem(it);
+}
+
+} // namespace chordmap
