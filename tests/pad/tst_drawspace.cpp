@@ -10,13 +10,8 @@
 #include "window/main.h"
 
 using namespace chordmap;
+using chordmap::testing::inContent;
 using chordmap::testing::makeWindow;
-
-namespace {
-QRect inContent(chordmap::main& w, QWidget* c) {
-    return QRect(c->mapTo(w.content(), QPoint(0, 0)), c->size());
-}
-} // namespace
 
 class TestDrawSpace : public QObject {
     Q_OBJECT

@@ -50,6 +50,10 @@ std::unique_ptr<chordmap::main> makeWindow(const QString& configText) {
     return w;
 }
 
+QRect inContent(const chordmap::main& w, const QWidget* control) {
+    return QRect(control->mapTo(w.content(), QPoint(0, 0)), control->size());
+}
+
 QStringList answerMessageBoxes(const std::function<void()>& action) {
     QStringList texts;
     QTimer timer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,6 +28,9 @@ QString tableText(const QStringList& patterns, const QStringList& nameLines);
 // Creates the main window with the given default table (an empty table
 // when none is given), shown and exposed.
 std::unique_ptr<chordmap::main> makeWindow(const QString& configText = QString());
+
+// A control's geometry in the window's content coordinates.
+QRect inContent(const chordmap::main& w, const QWidget* control);
 
 // Runs `action` and answers every message box that shows meanwhile with its
 // default button; returns the texts of the boxes in order.

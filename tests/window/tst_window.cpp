@@ -21,6 +21,7 @@
 #include <QTabWidget>
 
 using namespace chordmap;
+using chordmap::testing::inContent;
 using chordmap::testing::makeWindow;
 
 namespace {
@@ -77,10 +78,6 @@ QString controlText(QWidget* c) {
     if (auto* t = qobject_cast<QPlainTextEdit*>(c))
         return t->toPlainText().left(20);
     return QString();
-}
-
-QRect inContent(chordmap::main& w, QWidget* c) {
-    return QRect(c->mapTo(w.content(), QPoint(0, 0)), c->size());
 }
 
 } // namespace
