@@ -1,0 +1,123 @@
+#include "benchsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+namespace chordmap::bench {
+
+namespace {
+std::unique_ptr<QTemporaryDir> g_home;
+
+long long statusField(const QByteArray& status, const QByteArray& name) {
+    const qsizetype at = status.indexOf("\n" + name + ":");
+    if (at < 0)
+        return -1;
+    const qsizetype end = status.indexOf('\n', at + 1);
+    QByteArray value = status.mid(at + name.size() + 2, end < 0 ? -1 : end - at - name.size() - 2);
+    value = value.trimmed();
+    if (value.endsWith("kB"))
+        value.chop(2);
+    bool ok = false;
+    const long long kib = value.trimmed().toLongLong(&ok);
+    return ok ? kib : -1;
+}
+} // namespace
+
+void prepareEnvironment() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_home = std::make_unique<QTemporaryDir>();
+    const QByteArray home = g_home->path().toUtf8();
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    qputenv("XDG_RUNTIME_DIR", home + "/.runtime");
+    QDir().mkpath(g_home->path() + "/.runtime");
+    QFile::setPermissions(g_home->path() + "/.runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+QString configPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/vrdn3.ini");
+}
+
+void writeConfig(const QString& text) {
+    const QString path = configPath();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(text.toUtf8());
+}
+
+QString randomPattern(std::mt19937& rng) {
+    const unsigned bits = rng() & 0xFFFFu;
+    QString s(16, u'0');
+    for (int k = 0; k < 16; ++k) {
+        if (bits & (1u << k))
+            s[k] = u'1';
+    }
+    return s;
+}
+
+QString nameLine(int slot, int variant) {
+    // Names like a real table's: a letter, its capital, a digit, and a
+    // special name.
+    const int n = slot + 7 * variant;
+    const QChar lower(u'a' + n % 26);
+    const QChar upper(u'A' + n % 26);
+    const QChar digit(u'0' + n % 10);
+    return QStringLiteral("%1\t%2\t%3\tTab").arg(lower).arg(upper).arg(digit);
+}
+
+QString tableText(const QStringList& patterns, int nameVariant) {
+    QString text;
+    text.reserve((patterns.size() + 33) * 18);
+    for (const QString& p : patterns)
+        text += p + u'\n';
+    text += QStringLiteral("<Char>\n");
+    for (int slot = 0; slot < 32; ++slot)
+        text += nameLine(slot, nameVariant) + u'\n';
+    return text;
+}
+
+double median(std::vector<double> samples) {
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+Memory readMemory() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray status = "\n" + f.readAll();
+    return {statusField(status, "VmHWM"), statusField(status, "VmRSS")};
+}
+
+bool resetPeakMemory() {
+    // Writing 5 to clear_refs resets VmHWM to the current RSS (Linux 4.0+).
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    return f.write("5") == 1;
+}
+
+void drainEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace chordmap::bench
