@@ -54,14 +54,17 @@ void GridStrip::squareChanged(const QRect& oldRect, const QRect& newRect) {
     }
     if (!isVisible())
         return;
+    // One growing rectangle instead of a region of hundreds of squares.
     const QPoint origin = m_area.topLeft();
     if (!oldRect.isEmpty())
-        update(oldRect.translated(-origin));
-    if (newRect != oldRect && !newRect.isEmpty())
-        update(newRect.translated(-origin));
+        m_dirty = m_dirty.united(oldRect.translated(-origin));
+    if (!newRect.isEmpty())
+        m_dirty = m_dirty.united(newRect.translated(-origin));
+    update(m_dirty);
 }
 
 void GridStrip::paintEvent(QPaintEvent* event) {
+    m_dirty = QRect();
     QPainter p(this);
     const QPoint origin = m_area.topLeft();
     const QRect dirty = event->rect().translated(origin);

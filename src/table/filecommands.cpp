@@ -122,10 +122,8 @@ void main::initconfig() {
         return;
     }
     const QString path = QDir(folder).filePath(kConfigFileName);
-    if (!QFileInfo(folder).isDir()) {
-        showMessage(QStringLiteral("config directory missing ") + shownPath(path));
-        return;
-    }
+    // A data folder that does not exist yet is normal for a new user; Save
+    // Default creates it.
     if (!QFileInfo::exists(path)) {
         showMessage(QStringLiteral("config file missing ") + shownPath(path));
         return;

@@ -17,15 +17,15 @@ const QString& PatternList::zero() {
 int encodePattern(QStringView s) {
     if (s.size() != kPatternLength)
         return -1;
-    int bits = 0;
+    // Without branches per character: random tables defeat prediction.
+    unsigned bits = 0;
+    unsigned bad = 0;
     for (int k = 0; k < kPatternLength; ++k) {
-        const char16_t c = s[k].unicode();
-        if (c == u'1')
-            bits |= 1 << (kPatternLength - 1 - k);
-        else if (c != u'0')
-            return -1;
+        const unsigned c = s[k].unicode();
+        bad |= (c | 1u) ^ u'1'; // zero only for '0' and '1'
+        bits = (bits << 1) | (c & 1u);
     }
-    return bits;
+    return bad ? -1 : static_cast<int>(bits);
 }
 
 QString decodePattern(int bits) {

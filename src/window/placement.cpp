@@ -7,6 +7,11 @@ namespace chordmap {
 
 namespace {
 const char* const kContentGeometry = "chordmapContentGeometry";
+const char* const kPlacedOffset = "chordmapPlacedOffset";
+
+QPoint offsetOf(QWidget* container, QWidget* content) {
+    return container == content ? QPoint(0, 0) : container->mapTo(content, QPoint(0, 0));
+}
 
 void applyPlacement(QWidget* control, QWidget* content) {
     const QRect r = contentGeometry(control);
@@ -27,6 +32,11 @@ QRect contentGeometry(const QWidget* control) {
 }
 
 void replaceInContent(QWidget* container, QWidget* content) {
+    // Pages are resized far more often than they move.
+    const QVariant offset = offsetOf(container, content);
+    if (container->property(kPlacedOffset) == offset)
+        return;
+    container->setProperty(kPlacedOffset, offset);
     const auto children = container->findChildren<QWidget*>();
     for (QWidget* child : children) {
         if (child->property(kContentGeometry).isValid())

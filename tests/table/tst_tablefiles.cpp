@@ -422,7 +422,7 @@ void TestTableFiles::startupMessages_data() {
     QTest::addColumn<bool>("removeFolder");
     QTest::addColumn<QString>("prefix");
     QTest::newRow("no default table") << false << "config file missing ";
-    QTest::newRow("no data folder") << true << "config directory missing ";
+    QTest::newRow("no data folder yet") << true << "config file missing ";
 }
 
 void TestTableFiles::startupMessages() {
