@@ -178,6 +178,8 @@ private slots:
     void saveAsksBeforeReplacingTheFileTheRuleNames();
     void saveThatCannotBeWritten_data();
     void saveThatCannotBeWritten();
+    void saveDefaultOverADirectory();
+    void saveThroughTheDialogThatFails();
     void interruptedSaveKeepsTheOldFile();
 };
 
@@ -580,45 +582,75 @@ void TestTableFiles::saveAsksBeforeReplacingTheFileTheRuleNames() {
 }
 
 void TestTableFiles::saveThatCannotBeWritten_data() {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("directoryInPlace");
-    QTest::newRow("a directory in its place") << "taken.cbt" << true;
-    QTest::newRow("a missing folder") << "missing/inside.cbt" << false;
+    QTest::newRow("a directory in its place") << true;
+    QTest::newRow("a missing folder") << false;
 }
 
 void TestTableFiles::saveThatCannotBeWritten() {
-    QFETCH(QString, name);
     QFETCH(bool, directoryInPlace);
     QTemporaryDir dir;
-    const QString target = dir.filePath(name);
+    const QString target =
+        directoryInPlace ? dir.filePath("taken.cbt") : dir.filePath("missing/inside.cbt");
     if (directoryInPlace) {
         QVERIFY(QDir().mkpath(target));
         writeAll(target + "/inside.txt", "untouched");
     }
+    QString error;
+    QVERIFY(!writeTextFileSafely(
+        target, [](QTextStream& out) { out << "table\n"; }, &error));
+    QVERIFY(!error.isEmpty());
+    if (directoryInPlace) {
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(readAll(target + "/inside.txt"), QByteArray("untouched"));
+    } else {
+        QVERIFY(!QFileInfo::exists(QFileInfo(target).path()));
+    }
+}
+
+void TestTableFiles::saveDefaultOverADirectory() {
     auto w = makeWindow();
+    QVERIFY(QFile::remove(configPath()));
+    QVERIFY(QDir().mkpath(configPath()));
+    const QStringList messages = answerMessageBoxes([&] { w->_FileSaveDefault_Action(); });
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QDir::toNativeSeparators(configPath())), qPrintable(messages[0]));
+    QVERIFY(QFileInfo(configPath()).isDir());
+    QVERIFY(QDir().rmdir(configPath()));
+}
+
+void TestTableFiles::saveThroughTheDialogThatFails() {
+#ifdef Q_OS_LINUX
+    // The disk "fills up" while the chosen file is written.
+    QTemporaryDir dir;
+    auto w = makeWindow(tableText({keyChord(2)}, {"s\t\t\t"}));
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     bool result = true;
     QStringList messages;
     withModalDialog(
         [&](QWidget* d) {
             auto* dialog = qobject_cast<QFileDialog*>(d);
             QVERIFY(dialog);
-            // The dialog cannot choose such a target; the rule of the
-            // window is what is tested, so hand the name on directly.
-            dialog->selectFile(target);
-            QMetaObject::invokeMethod(
-                dialog, [dialog] { static_cast<QDialog*>(dialog)->done(QDialog::Accepted); },
-                Qt::QueuedConnection);
+            typeFileName(dialog, dir.filePath("full.cbt"));
+            struct rlimit small = saved;
+            small.rlim_cur = 100;
+            setrlimit(RLIMIT_FSIZE, &small);
+            static_cast<QDialog*>(dialog)->accept();
         },
         [&] { messages = answerMessageBoxes([&] { result = w->_FileSave_Action(); }); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
     QVERIFY(!result);
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(QDir::toNativeSeparators(target)), qPrintable(messages[0]));
-    if (directoryInPlace) {
-        QVERIFY(QFileInfo(target).isDir());
-        QCOMPARE(readAll(target + "/inside.txt"), QByteArray("untouched"));
-    } else {
-        QVERIFY(!QFileInfo::exists(target));
-    }
+    QVERIFY2(messages[0].contains(QDir::toNativeSeparators(dir.filePath("full.cbt"))),
+             qPrintable(messages[0]));
+    QVERIFY(!QFileInfo::exists(dir.filePath("full.cbt")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+#else
+    QSKIP("needs a file-size limit");
+#endif
 }
 
 void TestTableFiles::interruptedSaveKeepsTheOldFile() {
