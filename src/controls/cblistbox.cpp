@@ -55,6 +55,10 @@ public:
             return;
         }
         const QString before = index.data(Qt::EditRole).toString();
+        // An editor the user did not change stores nothing: the line edit
+        // may hold a cut copy of a very long name.
+        if (!line->isModified() && line->text() == before.left(line->maxLength()))
+            return;
         const QString text = oneLine(line->text());
         if (text == before)
             return;
@@ -116,16 +120,21 @@ void cblistbox::Clrselected() {
     viewport()->update();
 }
 
-void cblistbox::Editall(bool b) {
-    if (!b && state() == QAbstractItemView::EditingState) {
-        // Switching editing off ends an edit in progress; what was typed is
-        // kept. (The Edit key takes no focus, so the editor would stay.)
-        const QModelIndex current = currentIndex();
-        if (QWidget* editor = indexWidget(current); editor && current.column() < kEditColumns) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
+void cblistbox::commitEdit() {
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    const QModelIndex current = currentIndex();
+    if (QWidget* editor = indexWidget(current)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void cblistbox::Editall(bool b) {
+    // Switching editing off ends an edit in progress; what was typed is
+    // kept. (The Edit key takes no focus, so the editor would stay.)
+    if (!b)
+        commitEdit();
     for (int c = 0; c < kEditColumns; ++c) {
         m_editable[c] = b;
         for (int r = 0; r < rowCount(); ++r)

@@ -21,6 +21,8 @@ public:
 
     void Clrselected();
     void Editall(bool b);
+    // Ends an edit in progress and keeps what was typed.
+    void commitEdit();
 
     // Appends one row of empty cells.
     void addRow();

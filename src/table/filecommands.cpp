@@ -47,21 +47,22 @@ QString main::saveascbtfile(const QString& name) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(name + QStringLiteral(".cbt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    const QString chosen = dialog.selectedFiles().constFirst();
-    const QString path = withCbtExtension(chosen);
-    // The dialog confirmed replacing the file it showed, not the one the
-    // extension rule leads to.
-    if (path != chosen && QFileInfo::exists(path)) {
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        const QString chosen = dialog.selectedFiles().constFirst();
+        const QString path = withCbtExtension(chosen);
+        // The dialog confirmed replacing the file it showed, not the one the
+        // extension rule leads to. "No" goes back to the dialog.
+        if (path == chosen || !QFileInfo::exists(path))
+            return path;
         const auto answer = QMessageBox::question(
             this, QStringLiteral("Replace file"),
             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(shownPath(path)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return QString();
+        if (answer == QMessageBox::Yes)
+            return path;
     }
-    return path;
 }
 
 bool main::_Fileload_Action() {

@@ -10,7 +10,7 @@ namespace chordmap {
 // The default table's file name inside the user's data folder.
 inline const QString kConfigFileName = QStringLiteral("vrdn3.ini");
 // The table file type as the dialogs show it.
-inline const QString kTableFileFilter = QStringLiteral("Table files (*.cbt)");
+inline const QString kTableFileFilter = QStringLiteral("cbtxt (*.cbt)");
 
 // Where the file dialogs start: "Documents" at the root of the first volume,
 // else the user's documents folder, else the home folder.

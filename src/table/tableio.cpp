@@ -1,6 +1,7 @@
 // Reading and writing a whole table in the text format.
 #include "window/main.h"
 
+#include "controls/cblistbox.h"
 #include "table/textformat.h"
 
 #include <QTextStream>
@@ -12,6 +13,9 @@ QString main::splittab(QString& rest) {
 }
 
 void main::kbdsave(QTextStream& out) {
+    // A name still being typed is part of the table the user sees.
+    for (int i = 0; i < m_lb1.count(); ++i)
+        m_lb1.at(i)->commitEdit();
     for (int slot = 0; slot <= maxchar; ++slot)
         out << pattern.value(slot) << '\n';
     out << kCharMarker << '\n';

@@ -129,6 +129,8 @@ private slots:
     void editorKeepsNamesOnOneLine();
     void pastedLineBreaksBecomeSpaces();
     void programmaticChangesAreNoEdits();
+    void unchangedEditorKeepsALongName();
+    void commitEditKeepsWhatWasTyped();
 };
 
 void tst_cblistbox::openRaisesOpeningForTheOwner() {
@@ -425,6 +427,36 @@ void tst_cblistbox::programmaticChangesAreNoEdits() {
     QTRY_VERIFY(!f.editor());
     QCOMPARE(f.list->cell(0, 0), QString("b"));
     QVERIFY(f.edits.isEmpty());
+}
+
+void tst_cblistbox::unchangedEditorKeepsALongName() {
+    // The line edit holds at most 32767 characters of a longer name.
+    Fixture f;
+    const QString name(40000, QLatin1Char('n'));
+    f.list->setCell(1, 2, name);
+    f.list->Editall(true);
+    QVERIFY(f.show());
+    f.click(1, 2);
+    QVERIFY(f.editor());
+    QTest::keyClick(f.editor(), Qt::Key_Return);
+    QTRY_VERIFY(!f.editor());
+    QCOMPARE(f.list->cell(1, 2), name);
+    QVERIFY(f.edits.isEmpty());
+}
+
+void tst_cblistbox::commitEditKeepsWhatWasTyped() {
+    Fixture f;
+    f.list->Editall(true);
+    QVERIFY(f.show());
+    f.click(2, 4);
+    QVERIFY(f.editor());
+    QTest::keyClicks(f.editor(), "typed");
+    f.list->commitEdit();
+    QVERIFY(!f.editor());
+    QCOMPARE(f.list->cell(2, 4), QString("typed"));
+    QCOMPARE(f.edits, (QList<QPair<int, int>>{{2, 4}}));
+    f.list->commitEdit(); // nothing in progress: nothing happens
+    QCOMPARE(f.edits.size(), 1);
 }
 
 CHORDMAP_TEST_MAIN(tst_cblistbox)

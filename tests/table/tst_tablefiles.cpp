@@ -170,6 +170,7 @@ private slots:
     void startupMessages_data();
     void startupMessages();
     void saveDefaultIsLoadedAtNextStart();
+    void saveKeepsANameStillBeingTyped();
     void loadThroughTheDialog();
     void loadCancelled();
     void saveThroughTheDialog_data();
@@ -464,6 +465,23 @@ void TestTableFiles::saveDefaultIsLoadedAtNextStart() {
     QVERIFY(!readAll(configPath()).contains("saved"));
 }
 
+void TestTableFiles::saveKeepsANameStillBeingTyped() {
+    auto w = makeWindow();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->kedit_action(w->kedit()); // Edit lit: the lists can be edited
+    cblistbox* list = w->lb1(0);
+    const QRect cell = list->visualRect(list->model()->index(3, 5));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* editor = list->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClicks(editor, "pending");
+    // Save Default opens no dialog that would end the edit.
+    QVERIFY(w->_FileSaveDefault_Action());
+    QCOMPARE(readAll(configPath()).split('\n').value(33 + 5), QByteArray("pending\t\t\t"));
+    QCOMPARE(w->slotName(5, 3), QString("pending"));
+}
+
 void TestTableFiles::loadThroughTheDialog() {
     QTemporaryDir dir;
     const QString path = dir.filePath("mine.cbt");
@@ -479,7 +497,7 @@ void TestTableFiles::loadThroughTheDialog() {
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QString("Select a ORN-5 file"));
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
-            QCOMPARE(dialog->nameFilters(), QStringList{"Table files (*.cbt)"});
+            QCOMPARE(dialog->nameFilters(), QStringList{"cbtxt (*.cbt)"});
             QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QString("orn5.cbt"));
             if (!rootDocuments)
                 QCOMPARE(dialog->directory().absolutePath(), QDir::homePath() + "/Documents");
@@ -534,7 +552,7 @@ void TestTableFiles::saveThroughTheDialog() {
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QString("Select a cbt file"));
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(dialog->nameFilters(), QStringList{"Table files (*.cbt)"});
+            QCOMPARE(dialog->nameFilters(), QStringList{"cbtxt (*.cbt)"});
             QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
                      QString("Vessmar.cbt"));
             typeFileName(dialog, dir.filePath(chosen));
@@ -572,7 +590,23 @@ void TestTableFiles::saveAsksBeforeReplacingTheFileTheRuleNames() {
                                                  &question);
             static_cast<QDialog*>(dialog)->accept();
         },
-        [&] { result = w->_FileSave_Action(); });
+        [&] {
+            // After "No" the dialog shows again; this user then cancels.
+            bool reshown = false;
+            QTimer again;
+            again.setInterval(10);
+            QObject::connect(&again, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!question.isEmpty() && dialog && dialog->isVisible()) {
+                    reshown = true;
+                    again.stop();
+                    dialog->reject();
+                }
+            });
+            again.start();
+            result = w->_FileSave_Action();
+            QCOMPARE(reshown, !replace);
+        });
     QCOMPARE(result, replace);
     QVERIFY(question.contains(QDir::toNativeSeparators(target)));
     if (replace)
