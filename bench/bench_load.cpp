@@ -22,17 +22,6 @@ namespace chordmap::bench {
 
 namespace {
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform warns that it cannot pass size hints on; that says
-// nothing about the benchmark.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 double msSince(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
@@ -57,7 +46,7 @@ double medianMs(int count, const std::function<void()>& before,
 }
 
 std::unique_ptr<chordmap::main> openWindow() {
-    writeConfig(QString(QLatin1String(""))); // an empty default table: no message box
+    testing::writeConfig(QString(QLatin1String(""))); // an empty default table: no message box
     auto window = std::make_unique<chordmap::main>();
     for (int i = 0; i < 100 && !window->windowHandle(); ++i)
         drainEvents();
@@ -296,13 +285,13 @@ void benchBigFiles(chordmap::main& window) {
 } // namespace
 
 int run(int argc, char** argv) {
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    quietPlatformWarnings();
     QString memPath;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--mem-child") == 0)
             memPath = QString::fromLocal8Bit(argv[i + 1]);
     }
-    prepareEnvironment();
+    testing::prepareTestEnvironment();
     App app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     if (!memPath.isEmpty())

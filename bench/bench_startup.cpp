@@ -185,22 +185,11 @@ int intArg(int argc, char** argv, const char* name, int fallback) {
     return fallback;
 }
 
-// The offscreen platform warns once per window that it cannot pass size
-// hints on; that says nothing about the benchmark.
-QtMessageHandler g_previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 // A whole process start-up, in a fresh process: application object, window
 // and first paint. Prints "cold <total ms> <application ms>".
 int coldChild(int argc, char** argv, bool realWindow, const QSize& bareSize) {
-    prepareEnvironment();
-    writeConfig(QString(QLatin1String("")));
+    testing::prepareTestEnvironment();
+    testing::writeConfig(QString(QLatin1String("")));
     QElapsedTimer clock;
     clock.start();
     App app(argc, argv);
@@ -272,7 +261,7 @@ void runCold(int count, const QSize& size) {
 } // namespace
 
 int run(int argc, char** argv) {
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    quietPlatformWarnings();
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--cold-child") == 0) {
             const QSize size(intArg(argc, argv, "--width", 1016),
@@ -285,10 +274,10 @@ int run(int argc, char** argv) {
     const int profile = intArg(argc, argv, "--profile", 0);
     const int cold = intArg(argc, argv, "--cold", 10);
 
-    prepareEnvironment();
+    testing::prepareTestEnvironment();
     App app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    writeConfig(QString(QLatin1String(""))); // an empty default table: no message box
+    testing::writeConfig(QString(QLatin1String(""))); // an empty default table: no message box
     StartupProbe probe;
     app.installEventFilter(&probe);
 

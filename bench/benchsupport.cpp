@@ -1,18 +1,23 @@
 #include "benchsupport.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 
 namespace chordmap::bench {
 
 namespace {
-std::unique_ptr<QTemporaryDir> g_home;
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform warns that it cannot pass size hints on; that says
+// nothing about the benchmark.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
 
 long long statusField(const QByteArray& status, const QByteArray& name) {
     const qsizetype at = status.indexOf("\n" + name + ":");
@@ -29,34 +34,8 @@ long long statusField(const QByteArray& status, const QByteArray& name) {
 }
 } // namespace
 
-void prepareEnvironment() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_home = std::make_unique<QTemporaryDir>();
-    const QByteArray home = g_home->path().toUtf8();
-    qputenv("HOME", home);
-    qputenv("XDG_DATA_HOME", home + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", home + "/.config");
-    qputenv("XDG_CACHE_HOME", home + "/.cache");
-    qputenv("XDG_RUNTIME_DIR", home + "/.runtime");
-    QDir().mkpath(g_home->path() + "/.runtime");
-    QFile::setPermissions(g_home->path() + "/.runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-QString configPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/vrdn3.ini");
-}
-
-void writeConfig(const QString& text) {
-    const QString path = configPath();
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(text.toUtf8());
+void quietPlatformWarnings() {
+    g_previousHandler = qInstallMessageHandler(quietHandler);
 }
 
 QString randomPattern(std::mt19937& rng) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/sandbox.h"
+
 #include <QString>
 #include <QStringList>
 #include <random>
@@ -7,15 +9,8 @@
 
 namespace chordmap::bench {
 
-// Gives the process a home folder of its own in a temporary directory and
-// turns on QStandardPaths' test mode, so that a benchmark never reads or
-// writes the user's files. Call before creating the application.
-void prepareEnvironment();
-
-// Full path of the default table file; valid once the environment is ready.
-QString configPath();
-// Writes the default table file, creating its folder.
-void writeConfig(const QString& text);
+// Filters the offscreen platform's size-hint warnings out of the output.
+void quietPlatformWarnings();
 
 // A random 16-character "0"/"1" pattern.
 QString randomPattern(std::mt19937& rng);

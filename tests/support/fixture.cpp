@@ -3,33 +3,11 @@
 #include "window/main.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 namespace chordmap::testing {
-
-QString configPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/vrdn3.ini");
-}
-
-void writeConfig(const QString& text) {
-    const QString path = configPath();
-    if (text.isNull()) {
-        QFile::remove(path);
-        return;
-    }
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(text.toUtf8());
-}
 
 QString tableText(const QStringList& patterns, const QStringList& nameLines) {
     QString text;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "support/sandbox.h"
 #include <QRect>
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,13 +15,6 @@ class main;
 }
 
 namespace chordmap::testing {
-
-// Full path of the default table file in the test's data folder.
-QString configPath();
-
-// Writes the default table file (creating its folder); a null string
-// removes it.
-void writeConfig(const QString& text);
 
 // A table text in the file format: `patterns` for slots 0.., then the
 // marker and one name line per slot ("row3\trow2\trow1\trow0").
