@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 chordmap_setup
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCHORDMAP_BUILD_TESTS=OFF >/dev/null
-cmake --build build/release --target chordmap -j "$(chordmap_jobs)"
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(chordmap_jobs)}
+cmake --preset release >/dev/null
+cmake --build --preset release --target chordmap
 exec ./build/release/chordmap "$@"

@@ -11,7 +11,7 @@ chordmap_missing_packages() {
 }
 
 chordmap_setup() {
-    local pkgs=(cmake g++ make qt6-base-dev "$@")
+    local pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev "$@")
     if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
         for tool in cmake g++; do
             if ! command -v "$tool" >/dev/null 2>&1; then

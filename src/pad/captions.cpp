@@ -3,7 +3,7 @@
 
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
-#include "pad/chords.h"
+#include "table/chords.h"
 
 namespace chordmap {
 

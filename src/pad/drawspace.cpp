@@ -4,7 +4,7 @@
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
 #include "controls/cblistbox.h"
-#include "pad/chords.h"
+#include "table/chords.h"
 #include "pad/gridsquare.h"
 #include "window/placement.h"
 

@@ -3,7 +3,7 @@
 
 #include "controls/cbkey.h"
 #include "controls/cblistbox.h"
-#include "pad/testname.h"
+#include "table/testname.h"
 #include "platform/presskey.h"
 
 #include <QApplication>

@@ -1,6 +1,9 @@
 #include "table/files.h"
 
+#include "table/textformat.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -52,6 +55,22 @@ bool writeTextFileSafely(const QString& path, const std::function<void(QTextStre
         return false;
     }
     return true;
+}
+
+std::optional<ChordTable> readTableFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    QTextStream in(&file);
+    setUpTableStream(in);
+    return readTable(in);
+}
+
+bool saveTableFile(const QString& path, const ChordTable& table, QString* error) {
+    return writeTextFileSafely(
+        path, [&table](QTextStream& out) { writeTable(out, table); }, error);
 }
 
 } // namespace chordmap

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "table/chordtable.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QTextStream;
 
@@ -27,5 +30,12 @@ QString configFolder();
 // one is complete. On failure returns false and sets `error`.
 bool writeTextFileSafely(const QString& path, const std::function<void(QTextStream&)>& write,
                          QString* error);
+
+// Reads the table file at `path`. On failure returns nothing and sets
+// `error` to the reason, in words for the user.
+std::optional<ChordTable> readTableFile(const QString& path, QString* error);
+
+// Writes `table` to `path` through writeTextFileSafely.
+bool saveTableFile(const QString& path, const ChordTable& table, QString* error);
 
 } // namespace chordmap

@@ -1,5 +1,6 @@
 #include "table/textformat.h"
 
+#include <QBuffer>
 #include <QTextStream>
 #include <algorithm>
 
@@ -36,6 +37,69 @@ QString joinNameLine(const QStringList& rows) {
         line += rows.value(r);
     }
     return line;
+}
+
+void setUpTableStream(QTextStream& stream) {
+    stream.setEncoding(QStringConverter::Utf8);
+    stream.setAutoDetectUnicode(false);
+}
+
+ChordTable readTable(QTextStream& in) {
+    ChordTable table;
+    LineReader reader(in);
+    while (!reader.atEnd()) {
+        QString line = reader.readLine();
+        if (line == kCharMarker) {
+            table.hasNames = true;
+            break;
+        }
+        table.chords.append(line);
+    }
+    while (table.chords.size() < kSlotCount)
+        table.chords.append(PatternList::zero());
+
+    if (table.hasNames) {
+        // Past the end of the stream every name line reads as empty.
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const QStringList rows = splitNameLine(reader.readLine());
+            for (int i = 0; i < kNameRows; ++i)
+                table.setName(slot, 3 - i, rows.value(i));
+        }
+    }
+    return table;
+}
+
+ChordTable readTable(const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QTextStream in(&buffer);
+    setUpTableStream(in);
+    return readTable(in);
+}
+
+void writeTable(QTextStream& out, const ChordTable& table) {
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        out << table.chord(slot) << '\n';
+    out << kCharMarker << '\n';
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        out << joinNameLine({table.name(slot, 3), table.name(slot, 2), table.name(slot, 1),
+                             table.name(slot, 0)})
+            << '\n';
+    }
+}
+
+QByteArray tableBytes(const ChordTable& table) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QTextStream out(&buffer);
+        out.setEncoding(QStringConverter::Utf8);
+        out.setGenerateByteOrderMark(false);
+        writeTable(out, table);
+    }
+    return bytes;
 }
 
 LineReader::LineReader(QTextStream& stream) : LineReader(stream, kChunkSize) {}

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "table/chordtable.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
 class QTextStream;
 
 namespace chordmap {
@@ -20,6 +24,21 @@ QStringList splitNameLine(QString line);
 
 // Joins name rows 3, 2, 1 and 0 (index 0 holds row 3) into one line.
 QString joinNameLine(const QStringList& rows);
+
+// Reads a whole table from a stream: pattern lines up to the marker, padded
+// to 32 slots with the chord of no key, then one name line per slot when the
+// marker was seen. Nothing is validated.
+ChordTable readTable(QTextStream& in);
+// The same from raw bytes, decoded as UTF-8.
+ChordTable readTable(const QByteArray& bytes);
+// Prepares a stream over table bytes: UTF-8, a leading byte-order mark
+// dropped, no other detection.
+void setUpTableStream(QTextStream& stream);
+
+// Writes slots 0-31: their chords, the marker, then their name lines.
+void writeTable(QTextStream& out, const ChordTable& table);
+// The bytes that writeTable produces, UTF-8 with LF line ends.
+QByteArray tableBytes(const ChordTable& table);
 
 // Reads lines from a text stream, taking LF, CR LF and CR as line ends.
 // The stream decodes UTF-8 (invalid bytes become replacement characters)

@@ -5,6 +5,7 @@
 #include "controls/cblabel.h"
 #include "controls/cblistbox.h"
 #include "pad/gridsquare.h"
+#include "window/filechooser.h"
 #include "window/placement.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@
 
 namespace chordmap {
 
-main::main() {
+main::main() : m_chooser(std::make_unique<DialogFileChooser>()) {
     Layout();
     CreateControls();
     AddMenuHandlers(this);

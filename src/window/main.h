@@ -1,11 +1,13 @@
 #pragma once
 
+#include "table/chordtable.h"
 #include "table/patternlist.h"
 #include "window/controlarray.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -21,6 +23,7 @@ class cblabel;
 class cblistbox;
 class GridSquare;
 class GridStrip;
+class TableFileChooser;
 
 // The one main window. It coordinates: it holds the shared state and the
 // controls, and its operations (defined in the folders of their subsystems)
@@ -127,6 +130,16 @@ public:
     QString slotName(int slot, int row) const;
     void setSlotName(int slot, int row, const QString& name);
 
+    // The table as the user sees it, a name still being typed included.
+    ChordTable currentTable();
+    // Shows a table that was read: its chords, its names when it has them,
+    // the grids and the captions.
+    void showTable(const ChordTable& table);
+
+    // Replaces how Load and Save pick their files; nullptr restores the
+    // file dialogs.
+    void setFileChooser(std::unique_ptr<TableFileChooser> chooser);
+
     // --- Drawing space, captions, Define/Set/Test (src/pad) ---
     void inidrawspace();
     void buildchar(int a);
@@ -163,6 +176,7 @@ private:
     QPushButton* m_kcopy = nullptr;
     QPushButton* m_kclear = nullptr;
     GridStrip* m_strip = nullptr;
+    std::unique_ptr<TableFileChooser> m_chooser;
 
     ControlArray<QRadioButton> m_rbmode{QStringLiteral("rbmode")};
     ControlArray<cbkey> m_pix{QStringLiteral("pix")};

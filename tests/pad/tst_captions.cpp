@@ -4,7 +4,7 @@
 
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
-#include "pad/chords.h"
+#include "table/chords.h"
 #include "window/main.h"
 
 using namespace chordmap;

@@ -5,9 +5,9 @@
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
 #include "controls/cblistbox.h"
-#include "pad/chords.h"
+#include "table/chords.h"
 #include "pad/gridsquare.h"
-#include "pad/testname.h"
+#include "table/testname.h"
 #include "platform/presskey.h"
 #include "window/main.h"
 

@@ -5,7 +5,7 @@
 
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
-#include "pad/chords.h"
+#include "table/chords.h"
 #include "pad/gridsquare.h"
 #include "window/main.h"
 

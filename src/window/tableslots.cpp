@@ -3,6 +3,7 @@
 
 #include "controls/cbkey.h"
 #include "controls/cblistbox.h"
+#include "table/chordtable.h"
 #include "table/keytable.h"
 #include "window/placement.h"
 
@@ -39,7 +40,7 @@ void main::lb1_setselected(cblistbox* list, int column) {
     const int index = m_lb1.indexOf(list);
     if (index < 0)
         return;
-    const int slot = column + 8 * index;
+    const int slot = slotAt(index, column);
     Writebig(slot);
     selected = slot;
     for (int i = 0; i < m_lb1.count(); ++i) {
@@ -56,25 +57,22 @@ void main::lb1_celledited(cblistbox*, int, int) {
 QString main::slotName(int slot, int row) const {
     if (slot < 0 || slot > maxchar)
         return QString();
-    cblistbox* list = lb1(slot / 8);
-    return list ? list->cell(row, slot % 8) : QString();
+    const SlotPlace place = slotPlace(slot);
+    cblistbox* list = lb1(place.list);
+    return list ? list->cell(row, place.column) : QString();
 }
 
 void main::setSlotName(int slot, int row, const QString& name) {
     if (slot < 0 || slot > maxchar)
         return;
-    if (cblistbox* list = lb1(slot / 8))
-        list->setCell(row, slot % 8, name);
+    const SlotPlace place = slotPlace(slot);
+    if (cblistbox* list = lb1(place.list))
+        list->setCell(row, place.column, name);
 }
 
 QString main::pattern_char(const QString& p) {
-    int slot = pattern.indexOf(p);
-    // A slot that has no entry yet holds the chord of no key.
-    if (slot < 0 && p == PatternList::zero() && pattern.size() <= maxchar)
-        slot = pattern.size();
-    if (slot < 0 || slot > maxchar)
-        return QString();
-    return slotName(slot, shiftrow);
+    const int slot = chordSlot(pattern, p, maxchar);
+    return slot < 0 ? QString() : slotName(slot, shiftrow);
 }
 
 void main::initkeytable() {

@@ -1,4 +1,4 @@
-#include "pad/testname.h"
+#include "table/testname.h"
 
 #include <QHash>
 

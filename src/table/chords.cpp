@@ -1,4 +1,4 @@
-#include "pad/chords.h"
+#include "table/chords.h"
 
 #include <initializer_list>
 

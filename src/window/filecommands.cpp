@@ -1,0 +1,106 @@
+// The File menu's commands and the default table.
+#include "window/main.h"
+
+#include "table/files.h"
+#include "window/filechooser.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace chordmap {
+
+namespace {
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+void main::setFileChooser(std::unique_ptr<TableFileChooser> chooser) {
+    m_chooser = chooser ? std::move(chooser) : std::make_unique<DialogFileChooser>();
+}
+
+QString main::opencbtfile() {
+    return m_chooser->chooseTableToOpen(this);
+}
+
+QString main::saveascbtfile(const QString& name) {
+    const QString chosen = m_chooser->chooseTableToSave(this, name + QStringLiteral(".cbt"));
+    return chosen.isEmpty() ? QString() : withCbtExtension(chosen);
+}
+
+bool main::_Fileload_Action() {
+    const QString path = opencbtfile();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    QString error;
+    const auto table = readTableFile(path, &error);
+    if (!table) {
+        showMessage(
+            QStringLiteral("The table %1 could not be read: %2").arg(shownPath(path), error));
+        return false;
+    }
+    showTable(*table);
+    return true;
+}
+
+bool main::_FileSave_Action() {
+    const QString path = saveascbtfile(QStringLiteral("Vessmar"));
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!saveTableFile(path, currentTable(), &error)) {
+        showMessage(
+            QStringLiteral("The table could not be saved to %1: %2").arg(shownPath(path), error));
+        return false;
+    }
+    return true;
+}
+
+bool main::_FileSaveDefault_Action() {
+    saveconfig();
+    return true;
+}
+
+void main::saveconfig() {
+    const QString folder = configFolder();
+    if (folder.isEmpty()) {
+        showMessage(QStringLiteral("config directory missing ") + kConfigFileName);
+        return;
+    }
+    const QString path = QDir(folder).filePath(kConfigFileName);
+    QString error;
+    if (!QDir().mkpath(folder)) {
+        error = QStringLiteral("the folder could not be created");
+    } else if (saveTableFile(path, currentTable(), &error)) {
+        return;
+    }
+    showMessage(QStringLiteral("The default table could not be saved to %1: %2")
+                    .arg(shownPath(path), error));
+}
+
+void main::initconfig() {
+    const QString folder = configFolder();
+    if (folder.isEmpty()) {
+        showMessage(QStringLiteral("config directory missing ") + kConfigFileName);
+        return;
+    }
+    const QString path = QDir(folder).filePath(kConfigFileName);
+    // A data folder that does not exist yet is normal for a new user; Save
+    // Default creates it.
+    if (!QFileInfo::exists(path)) {
+        showMessage(QStringLiteral("config file missing ") + shownPath(path));
+        return;
+    }
+    QString error;
+    const auto table = readTableFile(path, &error);
+    if (!table) {
+        showMessage(QStringLiteral("The default table %1 could not be read: %2")
+                        .arg(shownPath(path), error));
+        return;
+    }
+    showTable(*table);
+}
+
+} // namespace chordmap

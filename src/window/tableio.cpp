@@ -1,0 +1,51 @@
+// The window's side of reading and writing a table: the text format itself
+// lives in the table core.
+#include "window/main.h"
+
+#include "controls/cblistbox.h"
+#include "table/textformat.h"
+
+#include <QTextStream>
+
+namespace chordmap {
+
+QString main::splittab(QString& rest) {
+    return chordmap::splittab(rest);
+}
+
+void main::kbdsave(QTextStream& out) {
+    writeTable(out, currentTable());
+}
+
+void main::kbdload(QTextStream& in) {
+    showTable(readTable(in));
+}
+
+ChordTable main::currentTable() {
+    // A name still being typed is part of the table the user sees.
+    for (int i = 0; i < m_lb1.count(); ++i)
+        m_lb1.at(i)->commitEdit();
+    ChordTable table;
+    table.chords = pattern;
+    table.hasNames = true;
+    for (int slot = 0; slot <= maxchar; ++slot) {
+        for (int row = 0; row < kNameRows; ++row)
+            table.setName(slot, row, slotName(slot, row));
+    }
+    return table;
+}
+
+void main::showTable(const ChordTable& table) {
+    pattern = table.chords;
+    if (table.hasNames) {
+        for (int slot = 0; slot <= maxchar; ++slot) {
+            for (int row = 0; row < kNameRows; ++row)
+                setSlotName(slot, row, table.name(slot, row));
+        }
+    }
+    for (int slot = 0; slot <= maxchar; ++slot)
+        Writechar(slot);
+    buildlabels();
+}
+
+} // namespace chordmap
