@@ -37,30 +37,15 @@ void TestCharTable::patternChar_data() {
     QStringList beyond = many;
     beyond << a; // entry 32: beyond the last slot
 
-    QTest::newRow("single match, row 3")
-        << QStringList{a} << QStringList{"x\tX\t1\tx0"} << 3 << a << "x";
-    QTest::newRow("single match, row 0")
-        << QStringList{a} << QStringList{"x\tX\t1\tx0"} << 0 << a << "x0";
+    // The lookup itself is tested on the table core; these rows check that
+    // the window asks it with its own chords, names, row and last slot.
+    QTest::newRow("row 0") << QStringList{a} << QStringList{"x\tX\t1\tx0"} << 0 << a << "x0";
     QTest::newRow("duplicate chord, lowest slot wins")
         << QStringList{b, a, a} << QStringList{"", "low\t\t\t", "high\t\t\t"} << 3 << a << "low";
-    QTest::newRow("empty name in the lowest match")
-        << QStringList{a, a} << QStringList{"\t\t\t", "high\t\t\t"} << 3 << a << "";
-    QTest::newRow("no match") << QStringList{a} << QStringList{"x\t\t\t"} << 3 << b << "";
     QTest::newRow("no-key chord finds the lowest filled slot")
         << QStringList{a} << QStringList{"x\t\t\t", "fill\t\t\t"} << 3 << z << "fill";
     QTest::newRow("first match beyond slot 31 yields nothing")
         << beyond << QStringList{"x\t\t\t"} << 3 << a << "";
-    QStringList lastNamed;
-    for (int i = 0; i < 31; ++i)
-        lastNamed << "\t\t\t";
-    lastNamed << "last\t\t\t";
-    QTest::newRow("match in slot 31, the last slot")
-        << many << lastNamed << 3 << QString("%1").arg(32, 16, 2, QChar('0')) << "last";
-    QTest::newRow("whole-string comparison")
-        << QStringList{a + "0"} << QStringList{"x\t\t\t"} << 3 << a << "";
-    QTest::newRow("letter case matters")
-        << QStringList{"x000000000000000"} << QStringList{"x\t\t\t"} << 3 << "X000000000000000"
-        << "";
 }
 
 void TestCharTable::patternChar() {

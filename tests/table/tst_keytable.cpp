@@ -1,4 +1,4 @@
-#include "support/testmain.h"
+#include "support/coremain.h"
 
 #include "table/keytable.h"
 
@@ -224,5 +224,5 @@ void TestKeyTable::shorterTable() {
     QCOMPARE(chordmap::lookupKey({}, QStringLiteral(" ")), std::optional<KeyStroke>());
 }
 
-CHORDMAP_TEST_MAIN(TestKeyTable)
+CHORDMAP_CORE_TEST_MAIN(TestKeyTable)
 #include "tst_keytable.moc"

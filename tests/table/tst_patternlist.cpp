@@ -1,4 +1,4 @@
-#include "support/testmain.h"
+#include "support/coremain.h"
 
 #include "table/patternlist.h"
 
@@ -293,5 +293,5 @@ void TestPatternList::millionEntries() {
     QCOMPARE(list.indexOf(QStringLiteral("never")), -1);
 }
 
-CHORDMAP_TEST_MAIN(TestPatternList)
+CHORDMAP_CORE_TEST_MAIN(TestPatternList)
 #include "tst_patternlist.moc"

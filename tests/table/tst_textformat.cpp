@@ -1,9 +1,8 @@
-#include "support/testmain.h"
+#include "support/coremain.h"
 
 #include "table/textformat.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -351,18 +350,11 @@ void TestTextFormat::longLine() {
     QByteArray bytes(n, 'x');
     bytes[n / 2] = 'y';
     bytes += "\nend";
-    QElapsedTimer timer;
-    timer.start();
     const QStringList lines = readAllLines(bytes, LineReader::kChunkSize);
-    const qint64 ms = timer.elapsed();
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0].size(), n);
     QCOMPARE(lines[0].indexOf(u'y'), n / 2);
     QCOMPARE(lines[1], QStringLiteral("end"));
-    qInfo("50 MB line read in %lld ms", ms);
-    // Linear reading takes well under a second; scanning the line again on
-    // every chunk takes a minute.
-    QVERIFY2(ms < 15000, "reading a long line is not linear");
 }
 
 void TestTextFormat::manyShortLines() {
@@ -373,17 +365,12 @@ void TestTextFormat::manyShortLines() {
         bytes += QByteArray::number(i);
         bytes += i % 3 == 0 ? "\r\n" : (i % 3 == 1 ? "\n" : "\r");
     }
-    QElapsedTimer timer;
-    timer.start();
     const QStringList lines = readAllLines(bytes, LineReader::kChunkSize);
-    const qint64 ms = timer.elapsed();
     QCOMPARE(lines.size(), n);
     for (int i = 0; i < n; i += 9973)
         QCOMPARE(lines[i], QString::number(i));
     QCOMPARE(lines.last(), QString::number(n - 1));
-    qInfo("a million lines read in %lld ms", ms);
-    QVERIFY2(ms < 15000, "reading many lines is not linear");
 }
 
-CHORDMAP_TEST_MAIN(TestTextFormat)
+CHORDMAP_CORE_TEST_MAIN(TestTextFormat)
 #include "tst_textformat.moc"

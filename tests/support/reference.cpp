@@ -1,0 +1,46 @@
+#include "support/reference.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace chordmap::testing {
+
+ReferenceTable referenceRead(QByteArray bytes) {
+    // A byte-order mark at the very start is dropped; any other stays.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decode(bytes);
+    QStringList lines = text.split(QRegularExpression("\r\n|\r|\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty() && !text.isEmpty())
+        lines.removeLast();
+    if (text.isEmpty())
+        lines.clear();
+    ReferenceTable e;
+    int i = 0;
+    for (; i < lines.size(); ++i) {
+        if (lines[i] == "<Char>") {
+            e.marker = true;
+            ++i;
+            break;
+        }
+        e.patterns << lines[i];
+    }
+    while (e.patterns.size() < 32)
+        e.patterns << QStringLiteral("0000000000000000");
+    if (e.marker) {
+        for (int slot = 0; slot < 32; ++slot, ++i) {
+            const QString line = i < lines.size() ? lines[i] : QString();
+            const QStringList f = line.split('\t');
+            QStringList rows;
+            for (int k = 0; k < 3; ++k)
+                rows << (k < f.size() - 1 ? f[k].trimmed()
+                                          : (k == f.size() - 1 ? f[k] : QString()));
+            rows << (f.size() > 3 ? QStringList(f.mid(3)).join('\t') : QString());
+            e.names << rows;
+        }
+    }
+    return e;
+}
+
+} // namespace chordmap::testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+namespace chordmap::testing {
+
+// What a table file's bytes mean, worked out as plainly as possible: split
+// into lines, take the pattern lines up to the marker, pad them to 32, then
+// cut every name line at its TABs. The reader under test must agree.
+struct ReferenceTable {
+    QStringList patterns;
+    bool marker = false;
+    QList<QStringList> names; // per slot: rows 3, 2, 1, 0
+};
+
+ReferenceTable referenceRead(QByteArray bytes);
+
+} // namespace chordmap::testing
