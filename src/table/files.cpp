@@ -57,15 +57,20 @@ bool writeTextFileSafely(const QString& path, const std::function<void(QTextStre
     return true;
 }
 
-std::optional<ChordTable> readTableFile(const QString& path, QString* error) {
+std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return std::nullopt;
     }
-    QTextStream in(&file);
-    setUpTableStream(in);
-    return readTable(in);
+    return file.readAll();
+}
+
+std::optional<ChordTable> readTableFile(const QString& path, QString* error) {
+    const auto bytes = readTableFileBytes(path, error);
+    if (!bytes)
+        return std::nullopt;
+    return readTable(*bytes);
 }
 
 bool saveTableFile(const QString& path, const ChordTable& table, QString* error) {

@@ -2,6 +2,7 @@
 
 #include "table/chordtable.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -30,6 +31,13 @@ QString configFolder();
 // one is complete. On failure returns false and sets `error`.
 bool writeTextFileSafely(const QString& path, const std::function<void(QTextStream&)>& write,
                          QString* error);
+
+// Table files are a few kilobytes; anything beyond this is refused unread.
+constexpr qint64 kMaxTableFileBytes = qint64(64) * 1024 * 1024;
+
+// The bytes of the table file at `path`. On failure returns nothing and sets
+// `error` to the reason, in words for the user.
+std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error);
 
 // Reads the table file at `path`. On failure returns nothing and sets
 // `error` to the reason, in words for the user.
