@@ -1,0 +1,55 @@
+#include "tabletool/chordtext.h"
+
+#include "table/chords.h"
+#include "table/patternlist.h"
+
+#include <QRegularExpression>
+
+namespace chordmap {
+
+std::optional<QList<int>> chordKeys(const QString& chord) {
+    if (encodePattern(chord) < 0)
+        return std::nullopt;
+    QList<int> keys;
+    for (int k = 0; k < kPadKeys; ++k) {
+        if (patternBit(chord, k))
+            keys << k;
+    }
+    return keys;
+}
+
+QString keysText(const QList<int>& keys) {
+    QStringList parts;
+    for (int k : keys)
+        parts << QString::number(k);
+    return parts.join(u'+');
+}
+
+QStringList chordPicture(const QString& chord) {
+    QStringList rows;
+    for (int row = 0; row < 4; ++row) {
+        QString line;
+        for (int column = 0; column < 4; ++column)
+            line += patternBit(chord, 4 * row + column) ? u'#' : u'.';
+        rows << line;
+    }
+    return rows;
+}
+
+std::optional<QString> parseChordArgument(const QString& text) {
+    if (encodePattern(text) >= 0)
+        return text;
+    static const QRegularExpression separator(QStringLiteral("[,+]"));
+    const QStringList parts = text.split(separator);
+    QString chord = PatternList::zero();
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int key = part.trimmed().toInt(&ok);
+        if (!ok || key < 0 || key >= kPadKeys)
+            return std::nullopt;
+        chord[key] = u'1';
+    }
+    return chord;
+}
+
+} // namespace chordmap
