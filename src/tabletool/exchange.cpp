@@ -1,0 +1,609 @@
+#include "tabletool/exchange.h"
+
+#include "table/chords.h"
+#include "tabletool/chordtext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QList>
+#include <QStringDecoder>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+namespace chordmap {
+
+namespace {
+
+const QString kFormatName = QStringLiteral("chordmap-table");
+constexpr int kFormatVersion = 1;
+const QStringList kCsvHeader{"slot", "chord", "keys", "row3", "row2", "row1", "row0"};
+constexpr int kCsvFields = 7;
+
+// ---- Shared by both formats -------------------------------------------------
+
+// What went wrong inside one slot: the field and the reason. Each format adds
+// the place of the slot (its line or its entry) in front.
+struct Problem {
+    QString field;
+    QString message;
+};
+
+// The keys of a chord for export; none for a bad pattern, whose keys cannot
+// be known.
+QList<int> keysOfChord(const QString& chord) {
+    return chordKeys(chord).value_or(QList<int>());
+}
+
+// A long value is cut in messages, so that one bad cell cannot flood them.
+QString shown(const QString& value) {
+    constexpr qsizetype kMax = 40;
+    return u'"' + (value.size() > kMax ? value.left(kMax) + u'\u2026' : value) + u'"';
+}
+
+// Builds the chord of `keys`; fails on a key outside 0-15 or a key given twice.
+std::optional<QString> chordOfKeys(const QList<int>& keys, const QString& field, Problem* problem) {
+    QString chord = PatternList::zero();
+    for (int k : keys) {
+        if (k < 0 || k >= kPadKeys) {
+            *problem = {field, QStringLiteral("key %1 does not exist; keys are 0 to 15").arg(k)};
+            return std::nullopt;
+        }
+        if (chord[k] == u'1') {
+            *problem = {field, QStringLiteral("key %1 is given twice").arg(k)};
+            return std::nullopt;
+        }
+        chord[k] = u'1';
+    }
+    return chord;
+}
+
+// The chord of a slot from its chord field and its keys (nullopt when the
+// keys field is empty). Both empty means the chord of no key, which is also
+// what export writes for an unused slot.
+std::optional<QString> resolveChord(const QString& chord, const std::optional<QList<int>>& keys,
+                                    const QString& keysField, Problem* problem) {
+    std::optional<QString> fromKeys;
+    if (keys) {
+        fromKeys = chordOfKeys(*keys, keysField, problem);
+        if (!fromKeys)
+            return std::nullopt;
+    }
+    if (chord.isEmpty())
+        return fromKeys ? *fromKeys : PatternList::zero();
+
+    if (encodePattern(chord) < 0) {
+        const bool onlyBits = std::all_of(chord.cbegin(), chord.cend(),
+                                          [](QChar c) { return c == u'0' || c == u'1'; });
+        if (onlyBits && chord.size() < kPadKeys) {
+            // The usual way a chord gets short: a spreadsheet read it as a
+            // number and dropped its leading zeros.
+            *problem = {QStringLiteral("chord"),
+                        QStringLiteral("%1 has %2 characters instead of 16; spreadsheets drop "
+                                       "leading zeros, so give the chord as keys instead "
+                                       "and leave chord empty")
+                            .arg(shown(chord))
+                            .arg(chord.size())};
+        } else {
+            *problem = {QStringLiteral("chord"),
+                        QStringLiteral("%1 is not a chord: a chord is 16 characters, "
+                                       "each 0 or 1 (or give keys instead)")
+                            .arg(shown(chord))};
+        }
+        return std::nullopt;
+    }
+    if (fromKeys && *fromKeys != chord) {
+        const QList<int> chordKeys = keysOfChord(chord);
+        const QString has = chordKeys.isEmpty() ? QStringLiteral("no keys")
+                                                : QStringLiteral("keys ") + keysText(chordKeys);
+        *problem = {keysField, QStringLiteral("keys %1 do not match chord %2, which has %3")
+                                   .arg(keysText(*keys), chord, has)};
+        return std::nullopt;
+    }
+    return chord;
+}
+
+// Checks name row `row` and returns it as the table keeps it. A TAB would
+// split rows 3 to 1 when the file is read back, and a line end would split
+// any row. Rows 3 to 1 lose outer white space, as they do when read.
+std::optional<QString> checkName(int row, const QString& name, const QString& field,
+                                 Problem* problem) {
+    if (!QStringView(name).isValidUtf16()) {
+        *problem = {field, QStringLiteral("the name is not valid Unicode")};
+        return std::nullopt;
+    }
+    if (name.contains(u'\n') || name.contains(u'\r')) {
+        *problem = {field, QStringLiteral("a name cannot hold a line end")};
+        return std::nullopt;
+    }
+    if (row > 0 && name.contains(u'\t')) {
+        *problem = {field,
+                    QStringLiteral("a name in row %1 cannot hold a TAB; only row 0 can").arg(row)};
+        return std::nullopt;
+    }
+    return row > 0 ? name.trimmed() : name;
+}
+
+// One slot as both formats give it, before checking.
+struct SlotInput {
+    QString chord;
+    std::optional<QList<int>> keys;
+    std::array<QString, kNameRows> names; // indexed by row
+};
+
+// Fills slot `slot` of `table`; the name fields are called `nameField(row)`.
+template <typename NameField>
+bool putSlot(ChordTable& table, int slot, const SlotInput& in, const QString& keysField,
+             NameField nameField, Problem* problem) {
+    const std::optional<QString> chord = resolveChord(in.chord, in.keys, keysField, problem);
+    if (!chord)
+        return false;
+    table.chords.set(slot, *chord);
+    for (int row = kNameRows - 1; row >= 0; --row) {
+        const std::optional<QString> name =
+            checkName(row, in.names[size_t(row)], nameField(row), problem);
+        if (!name)
+            return false;
+        table.setName(slot, row, *name);
+    }
+    return true;
+}
+
+ChordTable emptyImportedTable() {
+    ChordTable table;
+    table.hasNames = true; // an imported table always brings its names
+    return table;
+}
+
+QString slotsNeeded() {
+    return QStringLiteral("a table has 32 slots, 0 to 31, each given once");
+}
+
+// ---- JSON -------------------------------------------------------------------
+
+// A string as a JSON literal, escaped by Qt's own writer.
+QByteArray jsonString(const QString& s) {
+    const QByteArray array = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QString jsonEntry(int index) {
+    return QStringLiteral("slots[%1]").arg(index);
+}
+
+std::optional<int> jsonWholeNumber(const QJsonValue& value, int low, int high) {
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    if (d < low || d > high || d != static_cast<int>(d))
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+// Reads one slot object apart from its number, already checked by the caller.
+bool jsonSlotInput(const QJsonObject& object, SlotInput* in, Problem* problem) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        static const QStringList known{"slot", "chord", "keys", "names"};
+        if (!known.contains(it.key())) {
+            *problem = {it.key(), QStringLiteral("unknown field; a slot has slot, chord, "
+                                                 "keys and names")};
+            return false;
+        }
+    }
+    const QJsonValue chord = object.value(u"chord");
+    if (!chord.isUndefined() && !chord.isString()) {
+        *problem = {QStringLiteral("chord"), QStringLiteral("a chord is a string")};
+        return false;
+    }
+    in->chord = chord.toString();
+
+    const QJsonValue keys = object.value(u"keys");
+    if (!keys.isUndefined()) {
+        if (!keys.isArray()) {
+            *problem = {QStringLiteral("keys"), QStringLiteral("keys are an array of key numbers")};
+            return false;
+        }
+        QList<int> list;
+        for (const QJsonValue& key : keys.toArray()) {
+            const std::optional<int> k = jsonWholeNumber(key, 0, kPadKeys - 1);
+            if (!k) {
+                *problem = {QStringLiteral("keys"),
+                            QStringLiteral("keys are whole numbers from 0 to 15")};
+                return false;
+            }
+            list << *k;
+        }
+        if (!list.isEmpty()) // an empty array gives no keys, as export writes it
+            in->keys = list;
+    }
+
+    const QJsonValue names = object.value(u"names");
+    if (names.isUndefined())
+        return true;
+    if (!names.isObject()) {
+        *problem = {QStringLiteral("names"),
+                    QStringLiteral("names are an object with the rows \"3\", \"2\", \"1\" "
+                                   "and \"0\"")};
+        return false;
+    }
+    const QJsonObject rows = names.toObject();
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        const QString key = it.key();
+        static const QStringList rowKeys{"0", "1", "2", "3"};
+        const int row = int(rowKeys.indexOf(key));
+        if (row < 0) {
+            *problem = {QStringLiteral("names.") + key,
+                        QStringLiteral("unknown name row; rows are \"3\", \"2\", \"1\" and \"0\"")};
+            return false;
+        }
+        if (!it.value().isString()) {
+            *problem = {QStringLiteral("names.") + key, QStringLiteral("a name is a string")};
+            return false;
+        }
+        in->names[size_t(row)] = it.value().toString();
+    }
+    return true;
+}
+
+std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
+    auto fail = [error](const QString& place, const QString& message) {
+        *error = place + QStringLiteral(": ") + message;
+        return std::nullopt;
+    };
+    if (!doc.isObject())
+        return fail(QStringLiteral("top level"),
+                    QStringLiteral("expected an object with format, version and slots"));
+    const QJsonObject root = doc.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() != u"format" && it.key() != u"version" && it.key() != u"slots")
+            return fail(QStringLiteral("field ") + it.key(),
+                        QStringLiteral("unknown field; the top level has format, version "
+                                       "and slots"));
+    }
+    if (root.value(u"format") != QJsonValue(kFormatName))
+        return fail(
+            QStringLiteral("field format"),
+            QStringLiteral("expected \"%1\"; this is not a chordmap table").arg(kFormatName));
+    const QJsonValue version = root.value(u"version");
+    if (version != QJsonValue(kFormatVersion)) {
+        return fail(
+            QStringLiteral("field version"),
+            QStringLiteral("expected %1, the version this program reads").arg(kFormatVersion));
+    }
+    const QJsonValue slotsValue = root.value(u"slots");
+    if (!slotsValue.isArray())
+        return fail(QStringLiteral("field slots"), QStringLiteral("expected an array of slots"));
+    const QJsonArray entries = slotsValue.toArray();
+    if (entries.size() != kSlotCount)
+        return fail(QStringLiteral("field slots"),
+                    QStringLiteral("%1 slots given; %2").arg(entries.size()).arg(slotsNeeded()));
+
+    ChordTable table = emptyImportedTable();
+    std::array<int, kSlotCount> entryOf;
+    entryOf.fill(-1);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!entries.at(i).isObject())
+            return fail(jsonEntry(i), QStringLiteral("expected a slot object"));
+        const QJsonObject object = entries.at(i).toObject();
+        const std::optional<int> slot = jsonWholeNumber(object.value(u"slot"), 0, kLastSlot);
+        if (!slot)
+            return fail(jsonEntry(i) + QStringLiteral(", field slot"),
+                        QStringLiteral("expected a slot number from 0 to 31"));
+        const QString place = QStringLiteral("slot %1").arg(*slot);
+        if (entryOf[size_t(*slot)] >= 0)
+            return fail(place + QStringLiteral(", field slot"),
+                        QStringLiteral("given twice, in %1 and %2")
+                            .arg(jsonEntry(entryOf[size_t(*slot)]), jsonEntry(i)));
+        entryOf[size_t(*slot)] = i;
+
+        SlotInput in;
+        Problem problem;
+        const auto nameField = [](int row) { return QStringLiteral("names.%1").arg(row); };
+        if (!jsonSlotInput(object, &in, &problem) ||
+            !putSlot(table, *slot, in, QStringLiteral("keys"), nameField, &problem))
+            return fail(place + QStringLiteral(", field ") + problem.field, problem.message);
+    }
+    return table;
+}
+
+// ---- CSV --------------------------------------------------------------------
+
+// A field quoted when RFC 4180 needs it, and also when it has outer white
+// space or a TAB, which some spreadsheets would otherwise lose.
+QByteArray csvField(const QString& value) {
+    QByteArray bytes = value.toUtf8();
+    const bool quote = bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') ||
+                       bytes.contains('\n') || bytes.contains('\t') ||
+                       (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+    if (!quote)
+        return bytes;
+    bytes.replace('"', "\"\"");
+    return '"' + bytes + '"';
+}
+
+QByteArray csvLine(const QStringList& fields) {
+    QByteArray line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += csvField(fields[i]);
+    }
+    return line + "\r\n"; // RFC 4180 ends every record with CR LF
+}
+
+QString csvFieldName(qsizetype index) {
+    return index < kCsvFields ? kCsvHeader[index] : QString::number(index + 1);
+}
+
+struct CsvField {
+    QByteArray bytes;
+    int line = 0; // where the field starts
+    bool quoted = false;
+};
+
+struct CsvRecord {
+    QList<CsvField> fields;
+    int line = 0;
+};
+
+// Splits CSV text into records by RFC 4180. Line ends may be CR LF, LF or CR,
+// and quoted fields may hold them. Reading stops after `maxRecords`, which
+// is enough to tell that there are too many. `endLine` is the line after
+// the last one read.
+bool splitCsv(const QByteArray& csv, qsizetype maxRecords, QList<CsvRecord>* records, int* endLine,
+              QString* error) {
+    const qsizetype n = csv.size();
+    qsizetype i = csv.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int line = 1;
+    // Steps over a line end at i, if there is one.
+    const auto takeLineEnd = [&]() {
+        if (i < n && csv[i] == '\r') {
+            ++i;
+            if (i < n && csv[i] == '\n')
+                ++i;
+        } else if (i < n && csv[i] == '\n') {
+            ++i;
+        } else {
+            return false;
+        }
+        ++line;
+        return true;
+    };
+    const auto fail = [&](int atLine, qsizetype field, const QString& message) {
+        *error =
+            QStringLiteral("line %1, field %2: %3").arg(atLine).arg(csvFieldName(field), message);
+        return false;
+    };
+
+    while (i < n && records->size() < maxRecords) {
+        CsvRecord record;
+        record.line = line;
+        for (;;) {
+            CsvField field;
+            field.line = line;
+            const qsizetype index = record.fields.size();
+            if (i < n && csv[i] == '"') {
+                field.quoted = true;
+                ++i;
+                for (;;) {
+                    if (i >= n)
+                        return fail(field.line, index,
+                                    QStringLiteral("the quoted field is never closed"));
+                    if (csv[i] == '"') {
+                        if (i + 1 < n && csv[i + 1] == '"') {
+                            field.bytes += '"';
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    const qsizetype before = i;
+                    if (takeLineEnd()) {
+                        field.bytes += csv.mid(before, i - before);
+                        continue;
+                    }
+                    field.bytes += csv[i++];
+                }
+                if (i < n && csv[i] != ',' && csv[i] != '\r' && csv[i] != '\n')
+                    return fail(line, index,
+                                QStringLiteral("text after the closing quote; a quote inside a "
+                                               "quoted field is written twice"));
+            } else {
+                while (i < n && csv[i] != ',' && csv[i] != '\r' && csv[i] != '\n') {
+                    if (csv[i] == '"')
+                        return fail(line, index,
+                                    QStringLiteral("a quote in a field that does not start with "
+                                                   "one; quote the whole field and write the "
+                                                   "quote twice"));
+                    field.bytes += csv[i++];
+                }
+            }
+            record.fields << field;
+            if (i < n && csv[i] == ',') {
+                ++i;
+                continue;
+            }
+            takeLineEnd();
+            break;
+        }
+        // An empty line is never a slot; spreadsheets and editors leave them.
+        const bool blank = record.fields.size() == 1 && !record.fields[0].quoted &&
+                           record.fields[0].bytes.isEmpty();
+        if (!blank)
+            *records << record;
+    }
+    *endLine = line;
+    return true;
+}
+
+std::optional<QString> csvText(const CsvField& field) {
+    QStringDecoder decode(QStringConverter::Utf8);
+    QString text = decode(field.bytes);
+    if (decode.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QList<int>> csvKeys(const QString& text, Problem* problem) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QList<int>(); // caller tells "none" from this by emptiness
+    QList<int> keys;
+    for (const QString& part : trimmed.split(u'+')) {
+        bool ok = false;
+        const int k = part.trimmed().toInt(&ok);
+        if (!ok) {
+            *problem = {QStringLiteral("keys"),
+                        QStringLiteral("%1 is not a list of keys like 0+5").arg(shown(text))};
+            return std::nullopt;
+        }
+        keys << k;
+    }
+    return keys;
+}
+
+std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine, QString* error) {
+    auto fail = [error](int line, const QString& field, const QString& message) {
+        *error = field.isEmpty()
+                     ? QStringLiteral("line %1: %2").arg(line).arg(message)
+                     : QStringLiteral("line %1, field %2: %3").arg(line).arg(field, message);
+        return std::nullopt;
+    };
+    const QString header = kCsvHeader.join(u',');
+    if (records.isEmpty())
+        return fail(endLine, {}, QStringLiteral("the header %1 is missing").arg(header));
+    QStringList headerFields;
+    for (const CsvField& f : records[0].fields)
+        headerFields << QString::fromUtf8(f.bytes);
+    if (headerFields != kCsvHeader)
+        return fail(records[0].line, {}, QStringLiteral("the header must be %1").arg(header));
+    const qsizetype slotRecords = records.size() - 1;
+    if (slotRecords > kSlotCount)
+        return fail(records[kSlotCount + 1].line, {},
+                    QStringLiteral("a 33rd slot; %1").arg(slotsNeeded()));
+    if (slotRecords < kSlotCount)
+        return fail(
+            endLine, {},
+            QStringLiteral("the file ends after %1 slots; %2").arg(slotRecords).arg(slotsNeeded()));
+
+    ChordTable table = emptyImportedTable();
+    std::array<int, kSlotCount> lineOf;
+    lineOf.fill(0);
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        const CsvRecord& record = records[r];
+        if (record.fields.size() != kCsvFields)
+            return fail(record.line, {},
+                        QStringLiteral("%1 fields; each slot has 7: %2")
+                            .arg(record.fields.size())
+                            .arg(header));
+        QStringList text;
+        for (qsizetype f = 0; f < kCsvFields; ++f) {
+            const std::optional<QString> t = csvText(record.fields[f]);
+            if (!t)
+                return fail(record.fields[f].line, kCsvHeader[f],
+                            QStringLiteral("the text is not valid UTF-8"));
+            text << *t;
+        }
+        const auto lineOfField = [&record](qsizetype f) { return record.fields[f].line; };
+
+        bool ok = false;
+        const QString slotText = text[0].trimmed();
+        const int slot = slotText.toInt(&ok);
+        const bool digits = std::all_of(slotText.cbegin(), slotText.cend(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!ok || !digits || slot < 0 || slot > kLastSlot)
+            return fail(lineOfField(0), QStringLiteral("slot"),
+                        QStringLiteral("%1 is not a slot number from 0 to 31").arg(shown(text[0])));
+        if (lineOf[size_t(slot)] > 0)
+            return fail(lineOfField(0), QStringLiteral("slot"),
+                        QStringLiteral("slot %1 is given twice, first on line %2")
+                            .arg(slot)
+                            .arg(lineOf[size_t(slot)]));
+        lineOf[size_t(slot)] = record.line;
+
+        SlotInput in;
+        Problem problem;
+        in.chord = text[1].trimmed();
+        const std::optional<QList<int>> keys = csvKeys(text[2], &problem);
+        bool good = keys.has_value();
+        if (good) {
+            if (!keys->isEmpty())
+                in.keys = keys;
+            for (int row = 0; row < kNameRows; ++row)
+                in.names[size_t(row)] = text[3 + (kNameRows - 1 - row)];
+            const auto nameField = [](int row) { return QStringLiteral("row%1").arg(row); };
+            good = putSlot(table, slot, in, QStringLiteral("keys"), nameField, &problem);
+        }
+        if (!good)
+            return fail(lineOfField(kCsvHeader.indexOf(problem.field)), problem.field,
+                        problem.message);
+    }
+    return table;
+}
+
+} // namespace
+
+// ---- Export and import ------------------------------------------------------
+
+QByteArray tableToJson(const ChordTable& table) {
+    // Written by hand so that the members keep the documented order and each
+    // slot stays on one line, which reads well and diffs well.
+    QByteArray out = "{\n  \"format\": " + jsonString(kFormatName) +
+                     ",\n  \"version\": " + QByteArray::number(kFormatVersion) +
+                     ",\n  \"slots\": [\n";
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const QString chord = table.chord(slot);
+        QByteArray keys;
+        for (int k : keysOfChord(chord))
+            keys += (keys.isEmpty() ? "" : ", ") + QByteArray::number(k);
+        out += "    {\"slot\": " + QByteArray::number(slot) + ", \"chord\": " + jsonString(chord) +
+               ", \"keys\": [" + keys + "], \"names\": {";
+        for (int row = kNameRows - 1; row >= 0; --row) {
+            out += '"' + QByteArray::number(row) + "\": " + jsonString(table.name(slot, row));
+            if (row > 0)
+                out += ", ";
+        }
+        out += slot < kLastSlot ? "}},\n" : "}}\n";
+    }
+    out += "  ]\n}\n";
+    return out;
+}
+
+QByteArray tableToCsv(const ChordTable& table) {
+    QByteArray out = csvLine(kCsvHeader);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const QString chord = table.chord(slot);
+        out += csvLine({QString::number(slot), chord, keysText(keysOfChord(chord)),
+                        table.name(slot, 3), table.name(slot, 2), table.name(slot, 1),
+                        table.name(slot, 0)});
+    }
+    return out;
+}
+
+std::optional<ChordTable> tableFromJson(const QByteArray& json, QString* error) {
+    // RFC 8259 lets a reader skip a byte-order mark; Qt's parser does not.
+    const qsizetype bom = json.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.mid(bom), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not valid JSON at offset %1: %2")
+                     .arg(parseError.offset + bom)
+                     .arg(parseError.errorString());
+        return std::nullopt;
+    }
+    return jsonTable(doc, error);
+}
+
+std::optional<ChordTable> tableFromCsv(const QByteArray& csv, QString* error) {
+    QList<CsvRecord> records;
+    int endLine = 1;
+    // The header, 32 slots and one more, to tell a file with too many.
+    if (!splitCsv(csv, kSlotCount + 2, &records, &endLine, error))
+        return std::nullopt;
+    return csvTable(records, endLine, error);
+}
+
+} // namespace chordmap
