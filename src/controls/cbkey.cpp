@@ -176,7 +176,6 @@ void cbkey::Setwidth(int w) {
 void cbkey::Invalidate(bool erase) {
     // Never erased: the whole key is painted over the previous picture.
     (void)erase;
-    ++m_repaintRequests;
     update();
 }
 

@@ -47,8 +47,6 @@ public:
     // Requests a repaint of the whole key; the background is never erased.
     void Invalidate(bool erase = false);
 
-    // Number of repaint requests made so far (for tests and diagnostics).
-    int repaintRequests() const { return m_repaintRequests; }
     // The caption slot that is shown, or "" when there is none.
     QString shownCaption() const;
     // Text size in points that painting uses (resolves textsize 0).
@@ -69,7 +67,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    int m_repaintRequests = 0;
     Qt::MouseButton m_pressButton = Qt::NoButton;
 };
 

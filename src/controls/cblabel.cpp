@@ -48,7 +48,6 @@ void cblabel::selcaption(int i) {
     if (text() == caparray.at(i))
         return;
     setText(caparray.at(i)); // repaints the label, background included
-    ++m_repaintRequests;
 }
 
 } // namespace chordmap

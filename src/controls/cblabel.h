@@ -21,14 +21,8 @@ public:
     void setcaption(int i, const QString& s);
     void selcaption(int i);
 
-    // Number of times the shown text was changed through selcaption.
-    int repaintRequests() const { return m_repaintRequests; }
-
 signals:
     void open1(chordmap::cblabel* label);
-
-private:
-    int m_repaintRequests = 0;
 };
 
 } // namespace chordmap

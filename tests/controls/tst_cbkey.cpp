@@ -1,3 +1,4 @@
+#include "support/fixture.h"
 #include "support/testmain.h"
 
 #include "controls/cbkey.h"
@@ -12,6 +13,7 @@
 #include <memory>
 
 using chordmap::cbkey;
+using chordmap::testing::PaintCounter;
 
 using KeyOp = std::function<void(cbkey&)>;
 Q_DECLARE_METATYPE(KeyOp)
@@ -68,9 +70,13 @@ struct Fixture {
         });
     }
 
+    // Shown, exposed and active, so that no repaint of the window's own is
+    // still to come.
     bool show() {
         container->show();
-        return QTest::qWaitForWindowExposed(container.get());
+        container->activateWindow();
+        return QTest::qWaitForWindowExposed(container.get()) &&
+               QTest::qWaitForWindowActive(container.get());
     }
 
     QImage image() const { return key->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -147,13 +153,14 @@ void tst_cbkey::openCreatesSixEmptySlotsBeforeOpen1() {
 void tst_cbkey::clickRaisesDownActionUpInOrder() {
     Fixture f;
     QVERIFY(f.show());
-    const int before = f.key->repaintRequests();
-    QTest::mouseClick(f.key, Qt::LeftButton, {}, QPoint(10, 12));
+    PaintCounter paints(f.key);
+    QTest::mousePress(f.key, Qt::LeftButton, {}, QPoint(10, 12));
+    QCOMPARE(paints.flush(), 1); // shows the press
+    QTest::mouseRelease(f.key, Qt::LeftButton, {}, QPoint(10, 12));
+    QCOMPARE(paints.flush(), 1); // clears it
     QCOMPARE(f.log, QStringList({"mousedown1 kdown=1", "action kdown=0", "mouseup1 10,12"}));
     QVERIFY(!f.key->lit);
     QVERIFY(!f.key->kdown);
-    // One request for showing the press, one for clearing it.
-    QCOMPARE(f.key->repaintRequests() - before, 2);
 }
 
 void tst_cbkey::releaseOutsideKeyStillRaisesAction() {
@@ -171,11 +178,13 @@ void tst_cbkey::rightClickRaisesOnlyRightclick() {
     ContextCounter counter;
     f.container->installEventFilter(&counter);
     QVERIFY(f.show());
-    const int before = f.key->repaintRequests();
+    PaintCounter paints(f.key);
 
     QTest::mousePress(f.key, Qt::RightButton, {}, QPoint(10, 10));
     QVERIFY(!f.key->kdown);
+    QCOMPARE(paints.flush(), 0);
     const QImage img = f.image();
+    paints.flush(); // forgets the paint that the grab made
     QCOMPARE(rgb(img.pixel(0, kH / 2)), 0x000000u);
     QCOMPARE(rgb(img.pixel(kW / 2, 0)), 0x000000u);
     QTest::mouseRelease(f.key, Qt::RightButton, {}, QPoint(10, 10));
@@ -189,7 +198,7 @@ void tst_cbkey::rightClickRaisesOnlyRightclick() {
 
     QCOMPARE(f.log, QStringList({"rightclick"}));
     QCOMPARE(counter.count, 0);
-    QCOMPARE(f.key->repaintRequests(), before);
+    QCOMPARE(paints.flush(), 0);
     QVERIFY(!f.key->lit);
 
     // An ordinary click afterwards works as usual.
@@ -285,8 +294,10 @@ void tst_cbkey::setterRepaints_data() {
         << 0 << noEvents << KeyOp([](cbkey& k) { QCOMPARE(k.litcolor, 0x123456); });
     QTest::newRow("settextsize") << none << KeyOp([](cbkey& k) { k.settextsize(20); }) << 0
                                  << noEvents << KeyOp([](cbkey& k) { QCOMPARE(k.textsize, 20); });
-    QTest::newRow("setheight") << none << KeyOp([](cbkey& k) { k.setheight(40); }) << 0 << noEvents
-                               << KeyOp([](cbkey& k) { QCOMPARE(k.height(), 40); });
+    // A new height repaints through the resize; setheight adds no repaint.
+    QTest::newRow("setheight, same height")
+        << none << KeyOp([](cbkey& k) { k.setheight(kH); }) << 0 << noEvents
+        << KeyOp([](cbkey& k) { QCOMPARE(k.textsize, kH * 4 / 7); });
     QTest::newRow("Invalidate with erase")
         << none << KeyOp([](cbkey& k) { k.Invalidate(true); }) << 1 << noEvents << none;
 }
@@ -300,11 +311,17 @@ void tst_cbkey::setterRepaints() {
 
     Fixture f;
     prepare(*f.key);
-    const int before = f.key->repaintRequests();
-    // A litchange handler sees the repaint already requested.
-    connect(f.key, &cbkey::litchange, [&](cbkey* k) { QVERIFY(k->repaintRequests() > before); });
+    QVERIFY(f.show());
+    PaintCounter paints(f.key);
+    int painted = 0;
+    // A litchange handler finds the repaint already requested.
+    connect(f.key, &cbkey::litchange, [&](cbkey*) {
+        const int n = paints.flush();
+        QVERIFY(n > 0);
+        painted += n;
+    });
     op(*f.key);
-    QCOMPARE(f.key->repaintRequests() - before, repaints);
+    QCOMPARE(painted + paints.flush(), repaints);
     QCOMPARE(f.log, events);
     check(*f.key);
 }

@@ -1,3 +1,4 @@
+#include "support/fixture.h"
 #include "support/testmain.h"
 
 #include "controls/cblabel.h"
@@ -9,6 +10,7 @@
 #include <memory>
 
 using chordmap::cblabel;
+using chordmap::testing::PaintCounter;
 
 using LabelOp = std::function<void(cblabel&)>;
 Q_DECLARE_METATYPE(LabelOp)
@@ -18,6 +20,26 @@ namespace {
 class RedWidget : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
+// A label in a window, as the window holds its chord labels.
+struct Shown {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    cblabel* label = new cblabel(window.get());
+
+    Shown() {
+        window->resize(100, 60);
+        label->setGeometry(20, 20, 40, 20);
+    }
+
+    // Shown, exposed and active, so that no repaint of the window's own is
+    // still to come.
+    bool show() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowExposed(window.get()) &&
+               QTest::qWaitForWindowActive(window.get());
+    }
 };
 
 } // namespace
@@ -52,95 +74,97 @@ void tst_cblabel::openCopiesTextIntoFourSlots() {
     QCOMPARE(label.text(), QString("z"));
 }
 
-// Each row starts from a label laid out with "z" and opened, runs `op` and
-// checks what the label shows and holds.
+// Each row starts from a label laid out with "z", opened and shown, runs
+// `prepare`, then `steps` one by one, counting the paints that each step
+// causes, and checks what the label shows and holds.
 void tst_cblabel::captions_data() {
-    QTest::addColumn<LabelOp>("op");
+    QTest::addColumn<LabelOp>("prepare");
+    QTest::addColumn<QList<LabelOp>>("steps");
+    QTest::addColumn<QList<int>>("paints"); // per step
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("capnum");
     QTest::addColumn<QStringList>("captionSlots");
-    QTest::addColumn<int>("repaints");
 
+    const LabelOp none = [](cblabel&) {};
+    const LabelOp showSeven = [](cblabel& l) { l.setText("7"); };
+    auto setcaption = [](int i, const QString& s) {
+        return LabelOp([i, s](cblabel& l) { l.setcaption(i, s); });
+    };
+    auto selcaption = [](int i) { return LabelOp([i](cblabel& l) { l.selcaption(i); }); };
     const QStringList zs(4, "z");
+
     QTest::newRow("selcaption(2) right after opening")
-        << LabelOp([](cblabel& l) { l.selcaption(2); }) << "z" << 2 << zs << 0;
-    QTest::newRow("setcaption of a hidden slot")
-        << LabelOp([](cblabel& l) { l.setcaption(1, "B"); }) << "z" << 0
-        << QStringList{"z", "B", "z", "z"} << 0;
-    QTest::newRow("hidden slot, then selcaption") << LabelOp([](cblabel& l) {
-        l.setcaption(1, "B");
-        l.selcaption(1);
-    }) << "B" << 1 << QStringList{"z", "B", "z", "z"}
-                                                  << 1;
-    QTest::newRow("setcaption of the shown slot")
-        << LabelOp([](cblabel& l) { l.setcaption(0, "A"); }) << "A" << 0
-        << QStringList{"A", "z", "z", "z"} << 1;
-    QTest::newRow("letter case counts") << LabelOp([](cblabel& l) {
-        l.setcaption(0, "a");
-        l.setcaption(0, "A");
-    }) << "A" << 0 << QStringList{"A", "z", "z", "z"}
-                                        << 2;
+        << none << QList{selcaption(2)} << QList{0} << "z" << 2 << zs;
+    QTest::newRow("setcaption of a hidden slot") << none << QList{setcaption(1, "B")} << QList{0}
+                                                 << "z" << 0 << QStringList{"z", "B", "z", "z"};
+    QTest::newRow("hidden slot, then selcaption")
+        << none << QList{setcaption(1, "B"), selcaption(1)} << QList{0, 1} << "B" << 1
+        << QStringList{"z", "B", "z", "z"};
+    QTest::newRow("setcaption of the shown slot") << none << QList{setcaption(0, "A")} << QList{1}
+                                                  << "A" << 0 << QStringList{"A", "z", "z", "z"};
+    QTest::newRow("letter case counts")
+        << none << QList{setcaption(0, "a"), setcaption(0, "A")} << QList{1, 1} << "A" << 0
+        << QStringList{"A", "z", "z", "z"};
     QTest::newRow("direct text stays until selcaption")
-        << LabelOp([](cblabel& l) { l.setText("7"); }) << "7" << 0 << zs << 0;
-    QTest::newRow("selcaption of the current slot restores it") << LabelOp([](cblabel& l) {
-        l.setText("7");
-        l.selcaption(0);
-    }) << "z" << 0 << zs << 1;
-    QTest::newRow("setcaption with the slot's own text") << LabelOp([](cblabel& l) {
-        l.setText("7");
-        l.setcaption(0, "z");
-    }) << "7" << 0 << zs << 0;
-    QTest::newRow("selcaption with the text already on screen") << LabelOp([](cblabel& l) {
-        l.setcaption(3, "z");
-        l.selcaption(3);
-        l.selcaption(3);
-    }) << "z" << 3 << zs << 0;
-    QTest::newRow("back to a layer shown before") << LabelOp([](cblabel& l) {
-        l.setcaption(1, "B");
-        l.selcaption(1);
-        l.selcaption(0);
-    }) << "z" << 0 << QStringList{"z", "B", "z", "z"}
-                                                  << 2;
-    QTest::newRow("empty caption") << LabelOp([](cblabel& l) { l.setcaption(0, ""); }) << "" << 0
-                                   << QStringList{"", "z", "z", "z"} << 1;
-    QTest::newRow("slot 4 ignored") << LabelOp([](cblabel& l) {
-        l.setcaption(4, "x");
-        l.selcaption(4);
-    }) << "z" << 0 << zs << 0;
-    QTest::newRow("slot -1 ignored") << LabelOp([](cblabel& l) {
-        l.setText("7");
-        l.setcaption(-1, "x");
-        l.selcaption(-1);
-    }) << "7" << 0 << zs << 0;
+        << showSeven << QList{setcaption(1, "B")} << QList{0} << "7" << 0
+        << QStringList{"z", "B", "z", "z"};
+    QTest::newRow("selcaption of the current slot restores it")
+        << showSeven << QList{selcaption(0)} << QList{1} << "z" << 0 << zs;
+    QTest::newRow("setcaption with the slot's own text")
+        << showSeven << QList{setcaption(0, "z")} << QList{0} << "7" << 0 << zs;
+    QTest::newRow("selcaption with the text already on screen")
+        << none << QList{setcaption(3, "z"), selcaption(3), selcaption(3)} << QList{0, 0, 0} << "z"
+        << 3 << zs;
+    QTest::newRow("back to a layer shown before")
+        << none << QList{setcaption(1, "B"), selcaption(1), selcaption(0)} << QList{0, 1, 1} << "z"
+        << 0 << QStringList{"z", "B", "z", "z"};
+    QTest::newRow("empty caption") << none << QList{setcaption(0, "")} << QList{1} << "" << 0
+                                   << QStringList{"", "z", "z", "z"};
+    QTest::newRow("slot 4 ignored")
+        << none << QList{setcaption(4, "x"), selcaption(4)} << QList{0, 0} << "z" << 0 << zs;
+    QTest::newRow("slot -1 ignored")
+        << showSeven << QList{setcaption(-1, "x"), selcaption(-1)} << QList{0, 0} << "7" << 0 << zs;
 }
 
 void tst_cblabel::captions() {
-    QFETCH(LabelOp, op);
+    QFETCH(LabelOp, prepare);
+    QFETCH(QList<LabelOp>, steps);
+    QFETCH(QList<int>, paints);
     QFETCH(QString, text);
     QFETCH(int, capnum);
     QFETCH(QStringList, captionSlots);
-    QFETCH(int, repaints);
 
-    cblabel label;
+    Shown shown;
+    cblabel& label = *shown.label;
     label.setText("z");
     label.Open();
-    op(label);
+    QVERIFY(shown.show());
+    prepare(label);
+    PaintCounter counter(&label);
+    QList<int> painted;
+    for (const LabelOp& step : steps) {
+        step(label);
+        painted << counter.flush();
+    }
+    QCOMPARE(painted, paints);
     QCOMPARE(label.text(), text);
     QCOMPARE(label.capnum, capnum);
     QCOMPARE(label.caparray, captionSlots);
-    QCOMPARE(label.repaintRequests(), repaints);
 }
 
 void tst_cblabel::beforeOpenNothingHappens() {
-    cblabel label;
+    Shown shown;
+    cblabel& label = *shown.label;
     label.setText("3");
+    QVERIFY(shown.show());
+    PaintCounter counter(&label);
     label.setcaption(0, "A");
     label.selcaption(0);
     label.selcaption(2);
+    QCOMPARE(counter.flush(), 0);
     QVERIFY(label.caparray.isEmpty());
     QCOMPARE(label.text(), QString("3"));
     QCOMPARE(label.capnum, 0);
-    QCOMPARE(label.repaintRequests(), 0);
 }
 
 void tst_cblabel::paintsBlackCentredTextOnItsOwnBackground() {

@@ -1,3 +1,4 @@
+#include "support/fixture.h"
 #include "support/testmain.h"
 
 #include "controls/cblistbox.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 using chordmap::cblistbox;
+using chordmap::testing::PaintCounter;
 
 namespace {
 
@@ -78,16 +80,6 @@ struct Fixture {
             if (e->isVisible())
                 return e;
         return nullptr;
-    }
-};
-
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -278,12 +270,12 @@ void tst_cblistbox::clrselectedRepaintsByItself() {
     f.list->setCell(0, 6, "m");
     f.list->selected = 6;
     QVERIFY(f.show());
-    PaintCounter paints;
-    f.list->viewport()->installEventFilter(&paints);
-    QTest::qWait(20);
-    QCOMPARE(paints.count, 0);
+    // Active, so that no repaint for the activation is still to come.
+    f.list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.list.get()));
+    PaintCounter paints(f.list->viewport());
     f.list->Clrselected();
-    QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 1000);
+    QVERIFY(paints.flush() > 0);
 }
 
 void tst_cblistbox::everyClickReportsItsColumn_data() {

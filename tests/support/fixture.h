@@ -1,6 +1,9 @@
 #pragma once
 
 #include "support/sandbox.h"
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
 #include <QRect>
 
 #include <QString>
@@ -27,13 +30,50 @@ std::unique_ptr<chordmap::main> makeWindow(const QString& configText = QString()
 // A control's geometry in the window's content coordinates.
 QRect inContent(const chordmap::main& w, const QWidget* control);
 
-// Runs `action` and answers every message box that shows meanwhile with its
-// default button; returns the texts of the boxes in order.
-QStringList answerMessageBoxes(const std::function<void()>& action);
+// The two helpers below watch every modal window that shows while their
+// action runs and react when it shows, in its own event loop. Nested, the
+// inner helper is asked first: answerMessageBoxes takes the message boxes
+// and leaves other windows to an outer withModalDialog. A modal window that
+// no helper takes fails the test at once with its text (a message box's
+// text, otherwise its title) and is closed, so that nothing waits for it.
 
-// Calls `handler` with the modal dialog that the next `action` opens; the
-// handler must close the dialog.
+// Runs `action` and answers every message box that shows meanwhile with
+// its default button, or with `button` when one is given; returns the
+// texts of the boxes in order.
+QStringList answerMessageBoxes(const std::function<void()>& action,
+                               QMessageBox::StandardButton button = QMessageBox::NoButton);
+
+// Calls `handler` with the first modal dialog that `action` opens, once the
+// dialog is shown and active; the handler must close the dialog. Any
+// further modal window fails the test.
 void withModalDialog(const std::function<void(QWidget* dialog)>& handler,
                      const std::function<void()>& action);
+
+// The same for several modal windows in turn: the n-th window that shows
+// goes to the n-th handler. Fewer windows than handlers, or more, fail the
+// test.
+void withModalDialogs(const QList<std::function<void(QWidget* dialog)>>& handlers,
+                      const std::function<void()>& action);
+
+// Counts the paint events that a shown widget receives.
+class PaintCounter : public QObject {
+public:
+    // Delivers the repaints already requested, then starts counting at 0.
+    explicit PaintCounter(QWidget* widget);
+
+    // Delivers every repaint requested so far in the widget's window and
+    // returns the paint events counted since the previous call.
+    int flush();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_widget;
+    int m_count = 0;
+};
+
+// Delivers at once every repaint requested so far in `widget`'s window.
+void deliverRepaints(QWidget* widget);
 
 } // namespace chordmap::testing
