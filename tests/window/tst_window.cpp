@@ -10,17 +10,19 @@
 #include "controls/cblistbox.h"
 #include "pad/gridsquare.h"
 #include "window/main.h"
-#include "window/texts.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBlock>
 
 using namespace chordmap;
+using chordmap::testing::answerMessageBoxes;
 using chordmap::testing::inContent;
 using chordmap::testing::makeWindow;
 
@@ -197,11 +199,31 @@ void TestWindow::contentAreaAndSettings() {
 
 void TestWindow::longTexts() {
     auto w = makeWindow();
-    QCOMPARE(w->TextArea2()->toPlainText(), helpText());
-    const QStringList paragraphs = helpText().split("\n\n");
-    QCOMPARE(paragraphs.size(), 4);
-    QVERIFY(paragraphs[2].endsWith("next time. "));
-    QVERIFY(paragraphs[3].endsWith("far right panel"));
+    // What the Help page tells the user, word for word, typing slips included.
+    const QStringList expectedHelp = {
+        "To define/modify a key pattern, first select it by clicking on the character you wish "
+        "to edit to the right of this panel.",
+        "Then select the Define radio button, edit the patern and click on set to save it. You "
+        "can then click on another character and define/edit its pattern.",
+        "Once finished save the paterns to file, you can load them again next time. ",
+        "If you enter a pattern then depress the Test Button the program will search for the "
+        "pattern and if found enter it on the far right panel",
+    };
+    QPlainTextEdit* help = w->TextArea2();
+    QCOMPARE(help->toPlainText().split("\n\n"), expectedHelp);
+    QVERIFY(!help->toPlainText().endsWith('\n'));
+
+    // On the Help page the text is on screen from its first words.
+    w->TabPanel1()->setCurrentIndex(2);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->cursorForPosition(QPoint(4, 4)).block().text(), expectedHelp.first());
+    const QImage shot = help->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int dark = 0;
+    for (int y = 0; y < shot.height() / 4; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 128;
+    QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+
     const QStringList names = w->TextArea3()->toPlainText().split('\n');
     QCOMPARE(names.size(), 26);
     QCOMPARE(names.first(), QString("Tab"));
@@ -318,8 +340,9 @@ void TestWindow::exitStatus() {
         QTimer::singleShot(0, MenuBar1::instance()->FileQuit, &QAction::trigger);
     else
         QTimer::singleShot(0, w.get(), &QWidget::close);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // a question would block
-    QCOMPARE(QCoreApplication::exec(), 0);
+    // A question on the way out would be answered here and fail the test.
+    const QStringList asked = answerMessageBoxes([] { QCOMPARE(QCoreApplication::exec(), 0); });
+    QCOMPARE(asked, QStringList());
 }
 
 void TestWindow::openingSequenceState() {
