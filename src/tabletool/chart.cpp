@@ -1,11 +1,138 @@
 #include "tabletool/chart.h"
 
+#include "tabletool/chartlayout.h"
+#include "tabletool/chartpaint.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
 namespace chordmap {
 
-bool writeChart(const ChordTable&, const QString&, const ChartOptions&, QString* error) {
-    // Placeholder until the renderer lands; it says so rather than pretending.
-    *error = QStringLiteral("charts are not available in this build");
-    return false;
+namespace {
+
+constexpr int kPngDpi = 150;
+constexpr int kPdfDpi = 1200;
+constexpr qreal kPointsPerInch = 72;
+
+QPageSize pageSizeOf(ChartOptions::Paper paper) {
+    return QPageSize(paper == ChartOptions::Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+// Each format paints into memory first; the file is written in one go
+// afterwards, so a failed chart never leaves half a file behind.
+bool paintSvg(QIODevice* out, const ChordTable& table, const QString& title, QSizeF page) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(out);
+    generator.setResolution(static_cast<int>(kPointsPerInch)); // one SVG unit is one point
+    generator.setSize(page.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), page));
+    generator.setTitle(title);
+    generator.setDescription(QStringLiteral("Chord table chart"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    paintChart(painter, table, title, page);
+    return painter.end();
+}
+
+bool paintPdf(QIODevice* out, const ChordTable& table, const QString& title,
+              ChartOptions::Paper paper) {
+    QPdfWriter writer(out);
+    writer.setResolution(kPdfDpi);
+    writer.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Landscape, QMarginsF()));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("chordmap-table"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const qreal scale = writer.resolution() / kPointsPerInch;
+    painter.scale(scale, scale);
+    paintChart(painter, table, title, chartPageSize(paper));
+    return painter.end();
+}
+
+bool paintPng(QIODevice* out, const ChordTable& table, const QString& title,
+              ChartOptions::Paper paper) {
+    const QSize pixels = pageSizeOf(paper).sizePixels(kPngDpi).transposed();
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    const int dotsPerMeter = qRound(kPngDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const qreal scale = kPngDpi / kPointsPerInch;
+        painter.scale(scale, scale);
+        paintChart(painter, table, title, QSizeF(pixels) / scale);
+    }
+    return image.save(out, "PNG");
+}
+
+} // namespace
+
+std::optional<ChartFormat> chartFormatFor(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("svg"))
+        return ChartFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return ChartFormat::Pdf;
+    if (suffix == QLatin1String("png"))
+        return ChartFormat::Png;
+    return std::nullopt;
+}
+
+bool writeChart(const ChordTable& table, const QString& path, const ChartOptions& options,
+                QString* error) {
+    const std::optional<ChartFormat> format = chartFormatFor(path);
+    if (!format) {
+        *error = QStringLiteral("%1: a chart file must end in .svg, .pdf or .png").arg(path);
+        return false;
+    }
+    // Fonts and painters need the GUI application; without one Qt would
+    // abort instead of failing.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        *error = QStringLiteral("charts need a QGuiApplication");
+        return false;
+    }
+    const QString title = options.title.isEmpty() ? QStringLiteral("Chord table") : options.title;
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool painted = false;
+    switch (*format) {
+    case ChartFormat::Svg:
+        painted = paintSvg(&buffer, table, title, chartPageSize(options.paper));
+        break;
+    case ChartFormat::Pdf:
+        painted = paintPdf(&buffer, table, title, options.paper);
+        break;
+    case ChartFormat::Png:
+        painted = paintPng(&buffer, table, title, options.paper);
+        break;
+    }
+    buffer.close();
+    if (!painted || bytes.isEmpty()) {
+        *error = QStringLiteral("%1: the chart could not be drawn").arg(path);
+        return false;
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace chordmap

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "table/chordtable.h"
+
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace chordmap {
+
+// Paints the whole chart of `table` on a page of `page` points. The
+// painter's coordinates must be points from the top left of the page; the
+// same routine serves SVG, PDF and PNG.
+void paintChart(QPainter& painter, const ChordTable& table, const QString& title, QSizeF page);
+
+} // namespace chordmap
