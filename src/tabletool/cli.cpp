@@ -1,0 +1,493 @@
+#include "tabletool/cli.h"
+
+#include "table/slotuse.h"
+#include "table/textformat.h"
+#include "tabletool/check.h"
+#include "tabletool/chordtext.h"
+#include "tabletool/exchange.h"
+#include "tabletool/findings.h"
+#include "tabletool/lookup.h"
+#include "tabletool/toolio.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace chordmap {
+
+namespace {
+
+const QString kProgram = QStringLiteral("chordmap-table");
+
+void printError(const QString& message) {
+    std::fputs(qPrintable(kProgram + QStringLiteral(": ") + message + u'\n'), stderr);
+}
+
+void printOut(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+// A problem with the command line itself: exit status 2.
+int usageError(const QString& command, const QString& message) {
+    const QString help = command.isEmpty() ? kProgram + QStringLiteral(" --help")
+                                           : kProgram + u' ' + command + QStringLiteral(" --help");
+    printError(QStringLiteral("%1 (see %2)").arg(message, help));
+    return kExitFailure;
+}
+
+// A file that cannot be read or written: exit status 2.
+int fileError(const QString& file, const QString& reason) {
+    printError(inputName(file) + QStringLiteral(": ") + reason);
+    return kExitFailure;
+}
+
+int writeResult(const QByteArray& bytes) {
+    QString error;
+    if (!writeStandardOutput(bytes, &error)) {
+        printError(error);
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+// One command's command line: its options, --help and --version, and the
+// command word as the first positional argument, so that the help's usage
+// line reads "chordmap-table COMMAND [options] ...".
+class CommandLine {
+public:
+    CommandLine(const QString& command, const QString& description) : m_command(command) {
+        m_parser.setApplicationDescription(description);
+        m_parser.addOption(m_help);
+        m_parser.addOption(m_version);
+        m_parser.addPositionalArgument(command, QStringLiteral("The command."), command);
+    }
+
+    QCommandLineParser& parser() { return m_parser; }
+    const QString& command() const { return m_command; }
+
+    void addOption(const QCommandLineOption& option) { m_parser.addOption(option); }
+    void addPositional(const QString& name, const QString& description, const QString& syntax) {
+        m_parser.addPositionalArgument(name, description, syntax);
+    }
+
+    // Parses `arguments`. Returns an exit status when the command is over
+    // already (help, version or a usage error), -1 when it should run.
+    int parse(const QStringList& arguments) {
+        if (!m_parser.parse(arguments))
+            return usageError(m_command, m_parser.errorText());
+        if (m_parser.isSet(m_help)) {
+            // The usage line names the program as it was started; the
+            // plain name reads better and is what the manual shows.
+            QString help = m_parser.helpText();
+            const QString started = QStringLiteral("Usage: ") + arguments.value(0) + u' ';
+            if (help.startsWith(started))
+                help.replace(0, started.size(), QStringLiteral("Usage: ") + kProgram + u' ');
+            printOut(help);
+            return kExitSuccess;
+        }
+        if (m_parser.isSet(m_version)) {
+            printOut(kProgram + u' ' + QStringLiteral(CHORDMAP_VERSION) + u'\n');
+            return kExitSuccess;
+        }
+        return -1;
+    }
+
+    // The positional arguments after the command word.
+    QStringList operands() const { return m_parser.positionalArguments().mid(1); }
+
+    QString value(const QCommandLineOption& option) const { return m_parser.value(option); }
+    bool isSet(const QCommandLineOption& option) const { return m_parser.isSet(option); }
+
+    int error(const QString& message) const { return usageError(m_command, message); }
+
+private:
+    QString m_command;
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Shows this help.")};
+    QCommandLineOption m_version{{QStringLiteral("v"), QStringLiteral("version")},
+                                 QStringLiteral("Shows the version.")};
+};
+
+QCommandLineOption outputOption(const QString& description) {
+    return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, description,
+                              QStringLiteral("OUT"));
+}
+
+const QString kFileHelp = QStringLiteral("The table file (.cbt); - reads standard input.");
+
+// A FILE or OUT must not be an option that lost its value, nor empty.
+bool usableName(const QString& name) {
+    return !name.isEmpty();
+}
+
+// --format of check and lookup: "text" or "json".
+std::optional<bool> wantsJson(const CommandLine& line, const QCommandLineOption& format) {
+    const QString value = line.value(format);
+    if (value == QLatin1String("text"))
+        return false;
+    if (value == QLatin1String("json"))
+        return true;
+    return std::nullopt;
+}
+
+QCommandLineOption textOrJsonOption() {
+    return QCommandLineOption(QStringLiteral("format"),
+                              QStringLiteral("text (the default) or json: one JSON document."),
+                              QStringLiteral("FORMAT"), QStringLiteral("text"));
+}
+
+// Reads the table FILE names; prints the error and returns nothing when it
+// cannot be read.
+std::optional<QByteArray> readOrReport(const QString& file) {
+    QString error;
+    auto bytes = readInput(file, &error);
+    if (!bytes)
+        fileError(file, error);
+    return bytes;
+}
+
+int runCheck(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("check"),
+                     QStringLiteral("Reports every finding about a table file, one per line as "
+                                    "FILE:LINE: SEVERITY: MESSAGE [KIND]. Exits with 1 when "
+                                    "there is an error or a warning."));
+    const QCommandLineOption format = textOrJsonOption();
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Prints nothing; only the exit status tells."));
+    line.addOption(format);
+    line.addOption(quiet);
+    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    if (const int status = line.parse(arguments); status >= 0)
+        return status;
+
+    const QStringList operands = line.operands();
+    if (operands.size() != 1)
+        return line.error(QStringLiteral("check takes one FILE"));
+    const auto json = wantsJson(line, format);
+    if (!json)
+        return line.error(QStringLiteral("--format is text or json"));
+    const QString file = operands[0];
+    if (!usableName(file))
+        return line.error(QStringLiteral("FILE is empty"));
+
+    const auto bytes = readOrReport(file);
+    if (!bytes)
+        return kExitFailure;
+    const QList<Finding> findings = checkTable(*bytes);
+    if (!line.isSet(quiet)) {
+        const QString shown = file == kStdStream ? QStringLiteral("<stdin>") : file;
+        const int status =
+            writeResult(*json ? findingsJson(shown, findings) : findingsText(shown, findings));
+        if (status != kExitSuccess)
+            return status;
+    }
+    return failsCheck(findings) ? kExitFindings : kExitSuccess;
+}
+
+int runLookup(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("lookup"),
+                     QStringLiteral("Prints every slot and row that holds each NAME, with its "
+                                    "chord, and whether Test types it. With --chord, prints "
+                                    "the slot that a chord types and the slots it shadows. "
+                                    "Exits with 1 when a NAME or the chord matches nothing."));
+    const QCommandLineOption format = textOrJsonOption();
+    const QCommandLineOption chordOption(
+        QStringLiteral("chord"),
+        QStringLiteral("A chord as key numbers 0-15 (0,5 or 0+5) or as 16 characters of 0 and "
+                       "1, instead of names."),
+        QStringLiteral("KEYS"));
+    line.addOption(format);
+    line.addOption(chordOption);
+    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    line.addPositional(QStringLiteral("NAME"),
+                       QStringLiteral("A name to look for, exactly as the table holds it."),
+                       QStringLiteral("[NAME...]"));
+    if (const int status = line.parse(arguments); status >= 0)
+        return status;
+
+    const QStringList operands = line.operands();
+    if (operands.isEmpty())
+        return line.error(QStringLiteral("lookup needs a FILE"));
+    const QString file = operands[0];
+    const QStringList names = operands.mid(1);
+    const auto json = wantsJson(line, format);
+    if (!json)
+        return line.error(QStringLiteral("--format is text or json"));
+    std::optional<QString> chord;
+    if (line.isSet(chordOption)) {
+        if (!names.isEmpty())
+            return line.error(QStringLiteral("give NAMEs or --chord, not both"));
+        chord = parseChordArgument(line.value(chordOption));
+        if (!chord)
+            return line.error(QStringLiteral("--chord takes key numbers 0 to 15 such as 0,5, or "
+                                             "16 characters of 0 and 1"));
+        if (!isKeyChord(*chord))
+            return line.error(QStringLiteral("--chord needs at least one key"));
+    } else if (names.isEmpty()) {
+        return line.error(QStringLiteral("give at least one NAME, or --chord"));
+    }
+    if (!usableName(file))
+        return line.error(QStringLiteral("FILE is empty"));
+
+    const auto bytes = readOrReport(file);
+    if (!bytes)
+        return kExitFailure;
+    const ChordTable table = readTable(*bytes);
+
+    if (chord) {
+        const ChordLookup found = lookUpChord(table, *chord);
+        const int status = writeResult(*json ? chordLookupJson(found) : chordLookupText(found));
+        if (status != kExitSuccess)
+            return status;
+        return found.slot < 0 ? kExitFindings : kExitSuccess;
+    }
+    const QList<NameMatch> matches = lookUpNames(table, names);
+    const int status =
+        writeResult(*json ? nameMatchesJson(matches) : nameMatchesText(table, names, matches));
+    if (status != kExitSuccess)
+        return status;
+    for (const QString& name : names) {
+        const bool found = std::any_of(matches.begin(), matches.end(),
+                                       [&](const NameMatch& m) { return m.name == name; });
+        if (!found)
+            return kExitFindings;
+    }
+    return kExitSuccess;
+}
+
+// The checks on OUT that every writing command shares.
+int checkOutput(const CommandLine& line, const QString& in, const QString& out) {
+    if (!usableName(in))
+        return line.error(QStringLiteral("the input is empty"));
+    if (!usableName(out))
+        return line.error(QStringLiteral("-o needs a file name"));
+    if (sameFile(in, out))
+        return line.error(QStringLiteral("-o %1 would overwrite the input").arg(out));
+    return -1;
+}
+
+int runChart(const QStringList& arguments, ChartWriter writeChart) {
+    CommandLine line(QStringLiteral("chart"),
+                     QStringLiteral("Writes a printable one-page chart of the table: the three "
+                                    "pads (plain, Shift, Num), all 32 slots, and the chords the "
+                                    "pad cannot show. OUT ends in .svg, .pdf or .png."));
+    const QCommandLineOption output =
+        outputOption(QStringLiteral("The chart to write: .svg, .pdf or .png."));
+    const QCommandLineOption title(QStringLiteral("title"),
+                                   QStringLiteral("A title printed on the chart."),
+                                   QStringLiteral("TEXT"));
+    const QCommandLineOption paper(QStringLiteral("paper"),
+                                   QStringLiteral("a4 (the default) or letter, landscape."),
+                                   QStringLiteral("PAPER"), QStringLiteral("a4"));
+    line.addOption(output);
+    line.addOption(title);
+    line.addOption(paper);
+    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    if (const int status = line.parse(arguments); status >= 0)
+        return status;
+
+    const QStringList operands = line.operands();
+    if (operands.size() != 1)
+        return line.error(QStringLiteral("chart takes one FILE"));
+    if (!line.isSet(output))
+        return line.error(QStringLiteral("chart needs -o OUT"));
+    const QString file = operands[0];
+    const QString out = line.value(output);
+    if (const int status = checkOutput(line, file, out); status >= 0)
+        return status;
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    if (suffix != QLatin1String("svg") && suffix != QLatin1String("pdf") &&
+        suffix != QLatin1String("png"))
+        return line.error(QStringLiteral("OUT must end in .svg, .pdf or .png"));
+    ChartOptions options;
+    options.title = line.value(title);
+    const QString paperName = line.value(paper);
+    if (paperName == QLatin1String("a4"))
+        options.paper = ChartOptions::Paper::A4;
+    else if (paperName == QLatin1String("letter"))
+        options.paper = ChartOptions::Paper::Letter;
+    else
+        return line.error(QStringLiteral("--paper is a4 or letter"));
+
+    const auto bytes = readOrReport(file);
+    if (!bytes)
+        return kExitFailure;
+    QString error;
+    if (!writeChart(readTable(*bytes), out, options, &error))
+        return fileError(out, error);
+    return kExitSuccess;
+}
+
+enum class Exchange { Json, Csv };
+
+std::optional<Exchange> exchangeFormat(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("json"))
+        return Exchange::Json;
+    if (lower == QLatin1String("csv"))
+        return Exchange::Csv;
+    return std::nullopt;
+}
+
+int runExport(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("export"),
+                     QStringLiteral("Writes the table as JSON or CSV, for scripts and "
+                                    "spreadsheets."));
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("json or csv."),
+                                    QStringLiteral("FORMAT"));
+    const QCommandLineOption output =
+        outputOption(QStringLiteral("The file to write; standard output without it or for -."));
+    line.addOption(format);
+    line.addOption(output);
+    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    if (const int status = line.parse(arguments); status >= 0)
+        return status;
+
+    const QStringList operands = line.operands();
+    if (operands.size() != 1)
+        return line.error(QStringLiteral("export takes one FILE"));
+    if (!line.isSet(format))
+        return line.error(QStringLiteral("export needs --format json or --format csv"));
+    const auto kind = exchangeFormat(line.value(format));
+    if (!kind)
+        return line.error(QStringLiteral("--format is json or csv"));
+    const QString file = operands[0];
+    const QString out = line.isSet(output) ? line.value(output) : kStdStream;
+    if (const int status = checkOutput(line, file, out); status >= 0)
+        return status;
+
+    const auto bytes = readOrReport(file);
+    if (!bytes)
+        return kExitFailure;
+    const ChordTable table = readTable(*bytes);
+    QString error;
+    if (!writeOutput(out, *kind == Exchange::Json ? tableToJson(table) : tableToCsv(table), &error))
+        return fileError(out, error);
+    return kExitSuccess;
+}
+
+int runImport(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("import"),
+                     QStringLiteral("Makes a table file from JSON or CSV as export writes them. "
+                                    "Bad input writes nothing and exits with 2."));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("json or csv; needed for - and for an IN that ends in neither."),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption output =
+        outputOption(QStringLiteral("The table file to write (.cbt); - for standard output."));
+    line.addOption(format);
+    line.addOption(output);
+    line.addPositional(QStringLiteral("IN"),
+                       QStringLiteral("The JSON or CSV file; - reads standard input."),
+                       QStringLiteral("IN"));
+    if (const int status = line.parse(arguments); status >= 0)
+        return status;
+
+    const QStringList operands = line.operands();
+    if (operands.size() != 1)
+        return line.error(QStringLiteral("import takes one IN"));
+    if (!line.isSet(output))
+        return line.error(QStringLiteral("import needs -o OUT.cbt"));
+    const QString in = operands[0];
+    const QString out = line.value(output);
+    std::optional<Exchange> kind;
+    if (line.isSet(format)) {
+        kind = exchangeFormat(line.value(format));
+        if (!kind)
+            return line.error(QStringLiteral("--format is json or csv"));
+    } else if (in == kStdStream) {
+        return line.error(QStringLiteral("import from - needs --format json or --format csv"));
+    } else {
+        kind = exchangeFormat(QFileInfo(in).suffix());
+        if (!kind)
+            return line.error(
+                QStringLiteral("IN ends in neither .json nor .csv; give --format json or csv"));
+    }
+    if (const int status = checkOutput(line, in, out); status >= 0)
+        return status;
+
+    const auto bytes = readOrReport(in);
+    if (!bytes)
+        return kExitFailure;
+    QString error;
+    const std::optional<ChordTable> table =
+        *kind == Exchange::Json ? tableFromJson(*bytes, &error) : tableFromCsv(*bytes, &error);
+    if (!table)
+        return fileError(in, error);
+    if (!writeOutput(out, tableBytes(*table), &error))
+        return fileError(out, error);
+    return kExitSuccess;
+}
+
+QString generalHelp() {
+    return QStringLiteral(
+        "Usage: chordmap-table COMMAND [options] FILE ...\n"
+        "Checks, looks up, charts, exports and imports chordmap table files (.cbt).\n"
+        "\n"
+        "Commands:\n"
+        "  check FILE                      report duplicate chords, untypable names and\n"
+        "                                  what the window's Save would change\n"
+        "  lookup FILE NAME...             the slots, rows and chords that hold each NAME\n"
+        "  lookup FILE --chord KEYS        the slot that a chord types, and what it shadows\n"
+        "  chart FILE -o OUT               a printable chart (.svg, .pdf or .png)\n"
+        "  export FILE --format json|csv   the table as JSON or CSV [-o OUT]\n"
+        "  import IN -o OUT.cbt            a table file from JSON or CSV\n"
+        "\n"
+        "A FILE of - reads standard input. Slots are 0 to 31, keys 0 to 15 (row by row\n"
+        "from the top left), name rows 0 to 3 as in the window.\n"
+        "Exit status: 0 success; 1 when check finds an error or a warning, or lookup\n"
+        "matches nothing; 2 on a usage error or a table that cannot be read.\n"
+        "Run chordmap-table COMMAND --help for the options of a command.\n");
+}
+
+const QString kCheck = QStringLiteral("check");
+const QString kLookup = QStringLiteral("lookup");
+const QString kChart = QStringLiteral("chart");
+const QString kExport = QStringLiteral("export");
+const QString kImport = QStringLiteral("import");
+
+} // namespace
+
+bool commandNeedsGui(int argc, char** argv) {
+    return argc > 1 && std::strcmp(argv[1], "chart") == 0;
+}
+
+int runTableTool(const QStringList& arguments, ChartWriter writeChart) {
+    QCoreApplication::setApplicationName(kProgram);
+    QCoreApplication::setApplicationVersion(QStringLiteral(CHORDMAP_VERSION));
+
+    const QString command = arguments.value(1);
+    if (command == kCheck)
+        return runCheck(arguments);
+    if (command == kLookup)
+        return runLookup(arguments);
+    if (command == kChart)
+        return runChart(arguments, writeChart);
+    if (command == kExport)
+        return runExport(arguments);
+    if (command == kImport)
+        return runImport(arguments);
+
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        printOut(generalHelp());
+        return kExitSuccess;
+    }
+    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
+        printOut(kProgram + u' ' + QStringLiteral(CHORDMAP_VERSION) + u'\n');
+        return kExitSuccess;
+    }
+    if (command.isEmpty())
+        return usageError(QString(), QStringLiteral("give a command: check, lookup, chart, "
+                                                    "export or import"));
+    return usageError(QString(), QStringLiteral("unknown command '%1'; the commands are check, "
+                                                "lookup, chart, export and import")
+                                     .arg(command));
+}
+
+} // namespace chordmap

@@ -1,0 +1,323 @@
+#include "tabletool/findings.h"
+
+#include "table/keytable.h"
+#include "table/patternlist.h"
+#include "table/slotuse.h"
+#include "table/textformat.h"
+#include "tabletool/chordtext.h"
+#include "tabletool/filelayout.h"
+
+#include <algorithm>
+
+namespace chordmap {
+
+namespace {
+
+const QString kDuplicateChord = QStringLiteral("duplicate-chord");
+const QString kNoChord = QStringLiteral("no-chord");
+const QString kBadPattern = QStringLiteral("bad-pattern");
+const QString kUntypableName = QStringLiteral("untypable-name");
+const QString kMissingMarker = QStringLiteral("missing-marker");
+const QString kShortTable = QStringLiteral("short-table");
+const QString kChangesOnSave = QStringLiteral("changes-on-save");
+const QString kNotOnPad = QStringLiteral("not-on-pad");
+
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+QString slotRange(int first, int last) {
+    return first == last ? QStringLiteral("slot %1").arg(first)
+                         : QStringLiteral("slots %1 to %2").arg(first).arg(last);
+}
+
+QString lineRange(int first, int last) {
+    return first == last ? QStringLiteral("line %1").arg(first)
+                         : QStringLiteral("lines %1 to %2").arg(first).arg(last);
+}
+
+QList<int> numbersFrom(int first, int last) {
+    QList<int> numbers;
+    numbers.reserve(std::max(0, last - first + 1));
+    for (int n = first; n <= last; ++n)
+        numbers << n;
+    return numbers;
+}
+
+// "keys 0+5", or "key 3" for a chord of one key.
+QString keysOf(const QString& chord) {
+    const QList<int> keys = chordKeys(chord).value_or(QList<int>());
+    return (keys.size() == 1 ? QStringLiteral("key ") : QStringLiteral("keys ")) + keysText(keys);
+}
+
+bool hasAnyName(const ChordTable& table, int slot) {
+    for (int row = 0; row < kNameRows; ++row) {
+        if (!table.name(slot, row).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+class Checker {
+public:
+    explicit Checker(const QByteArray& bytes)
+        : m_layout(layoutOf(bytes)), m_table(readTable(bytes)) {}
+
+    QList<Finding> run() {
+        checkEncoding();
+        checkSections();
+        checkPatternLines();
+        checkNameLines();
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            checkSlot(slot);
+        std::stable_sort(m_findings.begin(), m_findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        return m_findings;
+    }
+
+private:
+    void add(const QString& kind, Severity severity, QList<int> slotNumbers, QList<int> lines,
+             int line, const QString& message) {
+        m_findings.append(
+            {kind, severity, std::move(slotNumbers), std::move(lines), line, message});
+    }
+
+    // Where a slot's finding points: its pattern line, else its name line.
+    int lineOfSlot(int slot) const {
+        if (const int line = m_layout.patternLineOf(slot))
+            return line;
+        if (const int line = m_layout.nameLineOf(slot))
+            return line;
+        return m_layout.lastLineOrFirst();
+    }
+    QList<int> patternLines(int slot) const {
+        const int line = m_layout.patternLineOf(slot);
+        return line ? QList<int>{line} : QList<int>();
+    }
+
+    void checkEncoding() {
+        if (!m_layout.byteOrderMark)
+            return;
+        QString message = QStringLiteral("the file starts with a byte-order mark; Save drops it");
+        if (m_layout.encoding != QLatin1String("UTF-8"))
+            message = QStringLiteral("the file is %1 text with a byte-order mark; Save writes "
+                                     "UTF-8 without one")
+                          .arg(m_layout.encoding);
+        add(kChangesOnSave, Severity::Warning, {}, {1}, 1, message);
+    }
+
+    void checkSections() {
+        const int patternCount = m_layout.patternLineCount;
+        if (patternCount < kSlotCount) {
+            const int where =
+                m_layout.hasMarker() ? m_layout.markerLine : m_layout.lastLineOrFirst();
+            add(kShortTable, Severity::Warning, numbersFrom(patternCount, kLastSlot), {}, where,
+                QStringLiteral("the file has %1 pattern line%2 of 32; Load gives %3 the chord of "
+                               "no key")
+                    .arg(patternCount)
+                    .arg(patternCount == 1 ? "" : "s")
+                    .arg(slotRange(patternCount, kLastSlot)));
+        }
+        if (!m_layout.hasMarker()) {
+            add(kMissingMarker, Severity::Warning, {}, {}, m_layout.lastLineOrFirst(),
+                QStringLiteral("there is no %1 line, so every line is read as a chord and Load "
+                               "keeps the names the window already had")
+                    .arg(kCharMarker));
+        }
+        if (patternCount > kSlotCount) {
+            const int first = kSlotCount + 1;
+            add(kChangesOnSave, Severity::Warning, {}, numbersFrom(first, patternCount), first,
+                QStringLiteral("Save drops %1, the chords of %2: the window has slots 0 to 31 only")
+                    .arg(lineRange(first, patternCount))
+                    .arg(slotRange(kSlotCount, patternCount - 1)));
+        }
+        if (const int first = m_layout.firstLineAfterNames()) {
+            const int last = m_layout.lineCount;
+            add(kChangesOnSave, Severity::Warning, {}, numbersFrom(first, last), first,
+                QStringLiteral("Save drops %1 after the name line of slot 31; Load never reads "
+                               "them")
+                    .arg(lineRange(first, last)));
+        }
+        if (m_layout.hasMarker() && m_layout.names.size() < kSlotCount) {
+            const int first = static_cast<int>(m_layout.names.size());
+            add(kChangesOnSave, Severity::Warning, numbersFrom(first, kLastSlot), {},
+                m_layout.lastLineOrFirst(),
+                QStringLiteral("the file ends before the name line of %1; the window shows no "
+                               "names there and Save writes empty name lines")
+                    .arg(first == kLastSlot ? QStringLiteral("slot 31")
+                                            : QStringLiteral("slots %1 to 31").arg(first)));
+        }
+    }
+
+    // What Save does to the end and the bytes of a line it writes back.
+    static QStringList byteChanges(const FileLine& line) {
+        QStringList changes;
+        if (line.invalidUtf8)
+            changes << QStringLiteral("bytes that are not UTF-8 become the replacement "
+                                      "character U+FFFD");
+        switch (line.end) {
+        case LineEnd::CrLf:
+            changes << QStringLiteral("its CR LF line end becomes LF");
+            break;
+        case LineEnd::Cr:
+            changes << QStringLiteral("its CR line end becomes LF");
+            break;
+        case LineEnd::None:
+            changes << QStringLiteral("it gets the line end that the last line lacks");
+            break;
+        case LineEnd::Lf:
+            break;
+        }
+        return changes;
+    }
+
+    void reportLine(const FileLine& line, const QString& what, QList<int> slotNumbers,
+                    QStringList changes) {
+        changes << byteChanges(line);
+        if (changes.isEmpty())
+            return;
+        add(kChangesOnSave, Severity::Warning, std::move(slotNumbers), {line.number}, line.number,
+            QStringLiteral("Save rewrites %1: %2").arg(what, changes.join(QStringLiteral("; "))));
+    }
+
+    void checkPatternLines() {
+        const QByteArray saved = tableBytes(m_table);
+        m_savedLines = QString::fromUtf8(saved).split(u'\n');
+        for (int slot = 0; slot < m_layout.patterns.size(); ++slot) {
+            const FileLine& line = m_layout.patterns[slot];
+            QStringList changes;
+            if (line.text != m_savedLines.value(slot))
+                changes << QStringLiteral("it becomes %1").arg(quoted(m_savedLines.value(slot)));
+            reportLine(line, QStringLiteral("the chord line of slot %1").arg(slot), {slot},
+                       changes);
+        }
+    }
+
+    void checkNameLines() {
+        if (!m_layout.hasMarker())
+            return;
+        QStringList markerChanges;
+        if (m_layout.marker.text != m_savedLines.value(kSlotCount))
+            markerChanges
+                << QStringLiteral("it becomes %1").arg(quoted(m_savedLines.value(kSlotCount)));
+        reportLine(m_layout.marker, QStringLiteral("the %1 line").arg(kCharMarker), {},
+                   markerChanges);
+        for (int slot = 0; slot < m_layout.names.size(); ++slot) {
+            const FileLine& line = m_layout.names[slot];
+            const QString saved = m_savedLines.value(kSlotCount + 1 + slot);
+            reportLine(line, QStringLiteral("the name line of slot %1").arg(slot), {slot},
+                       nameChanges(line.text, saved));
+        }
+    }
+
+    // Says how Save changes a name line, `saved` being what it writes.
+    static QStringList nameChanges(const QString& text, const QString& saved) {
+        QStringList changes;
+        if (text == saved)
+            return changes;
+        const QStringList fields = text.split(u'\t');
+        // Rows 3, 2 and 1 lose their white space when a TAB follows them.
+        for (int i = 0; i < 3 && i + 1 < fields.size(); ++i) {
+            if (fields[i] != fields[i].trimmed())
+                changes << QStringLiteral("the white space around %1 in row %2 is trimmed, as the "
+                                          "window shows it")
+                               .arg(quoted(fields[i]), QString::number(3 - i));
+        }
+        const qsizetype tabs = fields.size() - 1;
+        if (tabs < 3)
+            changes << QStringLiteral("it gets %1 more TAB%2, since Save always writes four "
+                                      "fields")
+                           .arg(3 - tabs)
+                           .arg(tabs == 2 ? "" : "s");
+        if (changes.isEmpty())
+            changes << QStringLiteral("it becomes %1").arg(quoted(saved));
+        return changes;
+    }
+
+    void checkSlot(int slot) {
+        const QString chord = m_table.chord(slot);
+        switch (slotUse(m_table, slot)) {
+        case SlotUse::Unused:
+            return;
+        case SlotUse::Shadowed: {
+            const int lower = m_table.slotOf(chord);
+            QList<int> lines = patternLines(lower) + patternLines(slot);
+            add(kDuplicateChord, Severity::Error, {lower, slot}, lines, lineOfSlot(slot),
+                QStringLiteral("slot %1 has the same chord as slot %2 (%3); the window never "
+                               "types or shows slot %1")
+                    .arg(slot)
+                    .arg(lower)
+                    .arg(keysOf(chord)));
+            return;
+        }
+        case SlotUse::NoChord:
+            add(kNoChord, Severity::Error, {slot}, patternLines(slot), lineOfSlot(slot),
+                QStringLiteral("slot %1 has names but the chord of no key; the keyboard can "
+                               "never type it and the pad never shows it")
+                    .arg(slot));
+            return;
+        case SlotUse::BadPattern:
+            add(kBadPattern, Severity::Error, {slot}, patternLines(slot), lineOfSlot(slot),
+                QStringLiteral("the chord %1 of slot %2 is not 16 characters of 0 and 1; it never "
+                               "matches the pad, so the window never types or shows slot %2")
+                    .arg(quoted(chord), QString::number(slot)));
+            return;
+        case SlotUse::Typed:
+            checkTypedSlot(slot, chord);
+            return;
+        }
+    }
+
+    void checkTypedSlot(int slot, const QString& chord) {
+        for (int row : {1, 0}) {
+            const QString name = m_table.name(slot, row);
+            if (name.isEmpty() || testTypes(m_table, slot, row, m_keytable))
+                continue;
+            const int line = m_layout.nameLineOf(slot);
+            add(kUntypableName, Severity::Warning, {slot}, line ? QList<int>{line} : QList<int>(),
+                line ? line : lineOfSlot(slot),
+                QStringLiteral("Test does nothing with %1 in row %2 of slot %3 (%4): it is no "
+                               "special name and its first character has no key")
+                    .arg(quoted(name), QString::number(row), QString::number(slot), keysOf(chord)));
+        }
+        if (!padShowsChord(chord) && hasAnyName(m_table, slot)) {
+            add(kNotOnPad, Severity::Info, {slot}, patternLines(slot), lineOfSlot(slot),
+                QStringLiteral("the chord of slot %1 (%2) is neither one key, nor two "
+                               "neighbouring keys, nor a 2 x 2 block; the pad never shows its "
+                               "names, only the slot's grid does")
+                    .arg(slot)
+                    .arg(keysOf(chord)));
+        }
+    }
+
+    FileLayout m_layout;
+    ChordTable m_table;
+    QStringList m_savedLines;
+    QList<int> m_keytable = defaultKeyTable();
+    QList<Finding> m_findings;
+};
+
+} // namespace
+
+QString severityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return QStringLiteral("error");
+    case Severity::Warning:
+        return QStringLiteral("warning");
+    case Severity::Info:
+        return QStringLiteral("info");
+    }
+    return QString();
+}
+
+QList<Finding> checkTable(const QByteArray& bytes) {
+    return Checker(bytes).run();
+}
+
+bool failsCheck(const QList<Finding>& findings) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const Finding& f) { return f.severity != Severity::Info; });
+}
+
+} // namespace chordmap

@@ -1,0 +1,92 @@
+#include "tabletool/toolio.h"
+
+#include "table/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace chordmap {
+
+namespace {
+
+std::optional<QByteArray> readStandardInput(QString* error) {
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        *error = in.errorString();
+        return std::nullopt;
+    }
+    // One byte beyond the bound tells a file that is too big from one that
+    // just fits, without reading the rest of it.
+    constexpr qint64 kChunk = qint64(1) << 20;
+    QByteArray bytes;
+    while (bytes.size() <= kMaxTableFileBytes) {
+        const QByteArray chunk = in.read(std::min(kChunk, kMaxTableFileBytes + 1 - bytes.size()));
+        if (chunk.isEmpty()) {
+            if (in.error() != QFileDevice::NoError) {
+                *error = in.errorString();
+                return std::nullopt;
+            }
+            break;
+        }
+        bytes += chunk;
+    }
+    if (bytes.size() > kMaxTableFileBytes) {
+        *error = QStringLiteral("it holds more than %1 bytes (64 MiB), the most a table may have")
+                     .arg(kMaxTableFileBytes);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::filesystem::path fsPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+QString inputName(const QString& file) {
+    return file == kStdStream ? QStringLiteral("standard input") : file;
+}
+
+std::optional<QByteArray> readInput(const QString& file, QString* error) {
+    if (file == kStdStream)
+        return readStandardInput(error);
+    return readTableFileBytes(file, error);
+}
+
+bool writeStandardOutput(const QByteArray& bytes, QString* error) {
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
+                                     stdout) == static_cast<size_t>(bytes.size());
+    if (!written || std::fflush(stdout) != 0) {
+        *error = QStringLiteral("standard output could not be written");
+        return false;
+    }
+    return true;
+}
+
+bool writeOutput(const QString& out, const QByteArray& bytes, QString* error) {
+    if (out == kStdStream)
+        return writeStandardOutput(bytes, error);
+    const QString text = QString::fromUtf8(bytes);
+    return writeTextFileSafely(
+        out, [&text](QTextStream& stream) { stream << text; }, error);
+}
+
+bool sameFile(const QString& in, const QString& out) {
+    if (in == kStdStream || out == kStdStream)
+        return false;
+    if (QDir::cleanPath(QFileInfo(in).absoluteFilePath()) ==
+        QDir::cleanPath(QFileInfo(out).absoluteFilePath()))
+        return true;
+    // Links and other names of one file; false when either does not exist.
+    std::error_code failed;
+    return std::filesystem::equivalent(fsPath(in), fsPath(out), failed);
+}
+
+} // namespace chordmap

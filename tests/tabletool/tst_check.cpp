@@ -1,0 +1,502 @@
+// chordmap-table check: every kind of finding on a small fixture, from the
+// analysis itself and through the executable (exit statuses, the text and
+// JSON forms, --quiet, standard input, usage errors, unreadable files).
+#include "support/coremain.h"
+#include "tabletool/toolprocess.h"
+
+#include "table/textformat.h"
+#include "tabletool/filelayout.h"
+#include "tabletool/findings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+using namespace chordmap;
+using namespace chordmap::testing;
+
+namespace {
+
+const QString Z = QStringLiteral("0000000000000000");
+
+// Names of slots 0-15 that Test can type in rows 1 and 0: letters.
+QStringList letterNames() {
+    QStringList lines;
+    for (int slot = 0; slot < 16; ++slot) {
+        const QString lower(QChar(u'a' + slot));
+        const QString upper = lower.toUpper();
+        lines << QStringList{lower, upper, lower, upper}.join(u'\t');
+    }
+    return lines;
+}
+
+// 32 slots, 16 of them used, each by a chord the pad shows and with names
+// Test types: check finds nothing in it.
+QByteArray cleanTable() {
+    return tableFile(keyPatterns(), letterNames());
+}
+
+QByteArray withPattern(int slot, const QString& pattern) {
+    QStringList patterns = keyPatterns();
+    patterns[slot] = pattern;
+    return tableFile(patterns, letterNames());
+}
+
+QByteArray withNameLine(int slot, const QString& line) {
+    QStringList names = letterNames();
+    while (names.size() <= slot)
+        names << QStringLiteral("\t\t\t");
+    names[slot] = line;
+    return tableFile(keyPatterns(), names);
+}
+
+// Replaces the line end of file line `line` (1-based) with `end`.
+QByteArray withLineEnd(QByteArray bytes, int line, const QByteArray& end) {
+    qsizetype pos = -1;
+    for (int i = 0; i < line; ++i)
+        pos = bytes.indexOf('\n', pos + 1);
+    return bytes.replace(pos, 1, end);
+}
+
+QList<int> range(int first, int last) {
+    QList<int> list;
+    for (int n = first; n <= last; ++n)
+        list << n;
+    return list;
+}
+
+QString numbers(const QList<int>& list) {
+    QStringList parts;
+    for (int n : list)
+        parts << QString::number(n);
+    return u'[' + parts.join(u',') + u']';
+}
+
+// A finding in one comparable line: "kind severity [slots] [lines] @line".
+QString summary(const QString& kind, const QString& severity, const QList<int>& slotList,
+                const QList<int>& lines, int line) {
+    return QStringLiteral("%1 %2 %3 %4 @%5")
+        .arg(kind, severity, numbers(slotList), numbers(lines), QString::number(line));
+}
+
+QStringList summaries(const QList<Finding>& findings) {
+    QStringList list;
+    for (const Finding& f : findings)
+        list << summary(f.kind, severityName(f.severity), f.slotNumbers, f.lines, f.line);
+    return list;
+}
+
+QString changed(const QList<int>& slotList, const QList<int>& lines, int line) {
+    return summary("changes-on-save", "warning", slotList, lines, line);
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    writeAll(path, bytes);
+    return path;
+}
+
+} // namespace
+
+class TestCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findings_data();
+    void findings();
+    void everyCrLfLineIsReported();
+    void layoutAgreesWithTheReader();
+    void millionLinesAreOneFinding();
+
+    void exitStatusAndTextForm_data();
+    void exitStatusAndTextForm();
+    void jsonForm();
+    void quietOnlySetsTheStatus_data();
+    void quietOnlySetsTheStatus();
+    void readsStandardInput();
+    void usageErrors_data();
+    void usageErrors();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void helpAndVersion();
+};
+
+void TestCheck::findings_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected"); // every finding, in order
+    QTest::addColumn<QString>("message");      // part of the first finding's message
+
+    QTest::newRow("clean table") << cleanTable() << QStringList() << QString();
+
+    // Pattern line n + 1 is slot n; the marker is line 33; the name line of
+    // slot s is line 34 + s.
+    const QString pair = chordOf({0, 1});
+    QStringList patterns = keyPatterns();
+    patterns[2] = pair;
+    patterns[7] = pair;
+    QTest::newRow("duplicate-chord")
+        << tableFile(patterns, letterNames())
+        << QStringList{summary("duplicate-chord", "error", {2, 7}, {3, 8}, 8)}
+        << "slot 7 has the same chord as slot 2 (keys 0+1); the window never types or shows "
+           "slot 7";
+    QTest::newRow("no-chord") << withPattern(4, Z)
+                              << QStringList{summary("no-chord", "error", {4}, {5}, 5)}
+                              << "slot 4 has names but the chord of no key";
+    QTest::newRow("bad-pattern") << withPattern(3, "0101")
+                                 << QStringList{summary("bad-pattern", "error", {3}, {4}, 4)}
+                                 << "the chord \"0101\" of slot 3 is not 16 characters";
+    QTest::newRow("bad-pattern: empty line")
+        << withPattern(3, "") << QStringList{summary("bad-pattern", "error", {3}, {4}, 4)}
+        << "the chord \"\" of slot 3";
+    QTest::newRow("untypable-name in row 1")
+        << withNameLine(1, "b\tB\t\u00e9\tB")
+        << QStringList{summary("untypable-name", "warning", {1}, {35}, 35)}
+        << "Test does nothing with \"\u00e9\" in row 1 of slot 1 (key 1)";
+    QTest::newRow("untypable-name in row 0")
+        << withNameLine(2, "c\tC\tc\t\u20ac")
+        << QStringList{summary("untypable-name", "warning", {2}, {36}, 36)} << "in row 0 of slot 2";
+    // Rows 3 and 2 are only shown, and special names do type.
+    QTest::newRow("rows 3 and 2 and special names are fine")
+        << withNameLine(1, "\u00e9\t\u00e9\tEnter\tShift") << QStringList() << QString();
+    QTest::newRow("missing-marker") << tableFile(keyPatterns(), {}, false)
+                                    << QStringList{summary("missing-marker", "warning", {}, {}, 32)}
+                                    << "there is no <Char> line";
+    QTest::newRow("missing-marker: empty file")
+        << QByteArray()
+        << QStringList{summary("short-table", "warning", range(0, 31), {}, 1),
+                       summary("missing-marker", "warning", {}, {}, 1)}
+        << "the file has 0 pattern lines of 32";
+    QTest::newRow("short-table")
+        << tableFile(keyPatterns().mid(0, 5), letterNames().mid(0, 5))
+        << QStringList{summary("short-table", "warning", range(5, 31), {}, 6)}
+        << "the file has 5 pattern lines of 32; Load gives slots 5 to 31 the chord of no key";
+    QStringList offPad = keyPatterns();
+    offPad[9] = chordOf({0, 2});
+    QTest::newRow("not-on-pad") << tableFile(offPad, letterNames())
+                                << QStringList{summary("not-on-pad", "info", {9}, {10}, 10)}
+                                << "the chord of slot 9 (keys 0+2) is neither one key";
+    // Unused slots and shadowed slots get no finding of their own beyond
+    // the duplicate: no untypable name, no not-on-pad.
+    QStringList shadowed = keyPatterns();
+    shadowed[20] = chordOf({0, 2});
+    shadowed[21] = chordOf({0, 2});
+    QStringList shadowedNames = letterNames();
+    shadowedNames << QStringList(4, "\t\t\t") << "u\tU\tu\tU"
+                  << "\u00e9\t\t\u00e9\t\u00e9";
+    QTest::newRow("shadowed slot")
+        << tableFile(shadowed, shadowedNames)
+        << QStringList{summary("not-on-pad", "info", {20}, {21}, 21),
+                       summary("duplicate-chord", "error", {20, 21}, {21, 22}, 22)}
+        << "the chord of slot 20";
+
+    const QByteArray clean = cleanTable();
+    QTest::newRow("changes-on-save: CR LF")
+        << withLineEnd(clean, 8, "\r\n") << QStringList{changed({7}, {8}, 8)}
+        << "Save rewrites the chord line of slot 7: its CR LF line end becomes LF";
+    QTest::newRow("changes-on-save: CR")
+        << withLineEnd(clean, 34, "\r") << QStringList{changed({0}, {34}, 34)}
+        << "Save rewrites the name line of slot 0: its CR line end becomes LF";
+    QTest::newRow("changes-on-save: byte-order mark")
+        << "\xEF\xBB\xBF" + clean << QStringList{changed({}, {1}, 1)}
+        << "the file starts with a byte-order mark; Save drops it";
+    QTest::newRow("changes-on-save: white space trimmed")
+        << withNameLine(2, " c \tC\tc\tC") << QStringList{changed({2}, {36}, 36)}
+        << "Save rewrites the name line of slot 2: the white space around \" c \" in row 3 is "
+           "trimmed";
+    QTest::newRow("changes-on-save: row 0 keeps its white space")
+        << withNameLine(2, "c\tC\tc\t C ") << QStringList() << QString();
+    QTest::newRow("changes-on-save: missing TABs")
+        << withNameLine(3, "d\tD") << QStringList{changed({3}, {37}, 37)} << "it gets 2 more TABs";
+    QStringList long40 = keyPatterns();
+    for (int i = 0; i < 8; ++i)
+        long40 << chordOf({i});
+    QTest::newRow("changes-on-save: beyond slot 31")
+        << tableFile(long40, letterNames()) << QStringList{changed({}, range(33, 40), 33)}
+        << "Save drops lines 33 to 40, the chords of slots 32 to 39";
+    QTest::newRow("changes-on-save: no final line end")
+        << clean.chopped(1) << QStringList{changed({31}, {65}, 65)}
+        << "it gets the line end that the last line lacks";
+    QTest::newRow("changes-on-save: lines after the names")
+        << clean + "extra\nmore" << QStringList{changed({}, {66, 67}, 66)}
+        << "Save drops lines 66 to 67 after the name line of slot 31";
+    QTest::newRow("changes-on-save: name lines missing")
+        << clean.left(clean.indexOf("\t\t\t\n")) + "\t\t\t\n"
+        << QStringList{changed(range(17, 31), {}, 50)}
+        << "the file ends before the name line of slots 17 to 31";
+    QTest::newRow("changes-on-save: not UTF-8")
+        << withNameLine(5, "f\tF\tf\tF").replace("\nf\t", "\n\xFF\t")
+        << QStringList{changed({5}, {39}, 39)}
+        << "bytes that are not UTF-8 become the replacement character U+FFFD";
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray utf16Table = utf16(QString::fromUtf8(clean));
+    QTest::newRow("changes-on-save: UTF-16")
+        << utf16Table << QStringList{changed({}, {1}, 1)}
+        << "the file is UTF-16LE text with a byte-order mark; Save writes UTF-8";
+    // Without a marker only the pattern lines are compared.
+    QTest::newRow("changes-on-save: no marker, CR LF")
+        << withLineEnd(tableFile(keyPatterns().mid(0, 32), {}, false), 2, "\r\n")
+        << QStringList{changed({1}, {2}, 2), summary("missing-marker", "warning", {}, {}, 32)}
+        << "Save rewrites the chord line of slot 1";
+}
+
+void TestCheck::findings() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, message);
+    const QList<Finding> found = checkTable(bytes);
+    QCOMPARE(summaries(found), expected);
+    if (!message.isEmpty())
+        QVERIFY2(found[0].message.contains(message), qPrintable(found[0].message));
+    QCOMPARE(failsCheck(found), std::any_of(found.begin(), found.end(), [](const Finding& f) {
+                 return f.severity != Severity::Info;
+             }));
+}
+
+void TestCheck::everyCrLfLineIsReported() {
+    QByteArray bytes = cleanTable();
+    bytes.replace("\n", "\r\n");
+    const QList<Finding> found = checkTable(bytes);
+    QList<int> lines;
+    for (const Finding& f : found) {
+        QCOMPARE(f.kind, QString("changes-on-save"));
+        QVERIFY2(f.message.contains("CR LF"), qPrintable(f.message));
+        lines << f.lines;
+    }
+    QCOMPARE(lines, range(1, 65));
+}
+
+// The line numbers of check come from its own reading of the bytes; it must
+// split and assign lines exactly as the table reader does.
+void TestCheck::layoutAgreesWithTheReader() {
+    QRandomGenerator rng(1234);
+    const QByteArray pieces[] = {"\n", "\r\n",   "\r",       "\t",       " ",    "0",
+                                 "1",  "<Char>", "<Char>\n", "\xC3\xA9", "\xFF", "\xEF\xBB\xBF",
+                                 "a"};
+    for (int round = 0; round < 500; ++round) {
+        QByteArray bytes;
+        const int count = rng.bounded(400);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[rng.bounded(int(std::size(pieces)))];
+        const FileLayout layout = layoutOf(bytes);
+        const ChordTable table = readTable(bytes);
+        QCOMPARE(table.hasNames, layout.hasMarker());
+        for (int slot = 0; slot < layout.patterns.size(); ++slot)
+            QCOMPARE(layout.patterns[slot].text, table.chord(slot));
+        if (layout.hasMarker()) {
+            for (int slot = 0; slot < kSlotCount; ++slot) {
+                const QString line =
+                    slot < layout.names.size() ? layout.names[slot].text : QString();
+                const QStringList rows = splitNameLine(line);
+                for (int i = 0; i < kNameRows; ++i)
+                    QCOMPARE(table.name(slot, 3 - i), rows[i]);
+            }
+        }
+    }
+}
+
+// The lines Save drops are one finding, however many there are.
+void TestCheck::millionLinesAreOneFinding() {
+    QByteArray bytes;
+    bytes.reserve(17 * 1000000);
+    for (int i = 0; i < 1000000; ++i)
+        bytes += (i < 16 ? chordOf({i}) : chordOf({i % 16, (i + 1) % 16})).toLatin1() + '\n';
+    const QList<Finding> found = checkTable(bytes);
+    QCOMPARE(summaries(found),
+             (QStringList{changed({}, range(33, 1000000), 33),
+                          summary("missing-marker", "warning", {}, {}, 1000000)}));
+    QVERIFY2(found[0].message.contains("lines 33 to 1000000, the chords of slots 32 to 999999"),
+             qPrintable(found[0].message));
+}
+
+void TestCheck::exitStatusAndTextForm_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("lines"); // LINE: SEVERITY: ... [KIND] as printed
+
+    QTest::newRow("clean") << cleanTable() << 0 << QStringList();
+    QTest::newRow("info only") << withPattern(9, chordOf({0, 2})) << 0
+                               << QStringList{"10: info: the chord of slot 9 (keys 0+2) is "
+                                              "neither one key, nor two neighbouring keys, nor "
+                                              "a 2 x 2 block; the pad never shows its names, "
+                                              "only the slot's grid does [not-on-pad]"};
+    QTest::newRow("warning") << withNameLine(2, " c \tC\tc\tC") << 1
+                             << QStringList{"36: warning: Save rewrites the name line of slot 2: "
+                                            "the white space around \" c \" in row 3 is "
+                                            "trimmed, as the window shows it [changes-on-save]"};
+    QTest::newRow("error") << withPattern(3, "0101") << 1
+                           << QStringList{"4: error: the chord \"0101\" of slot 3 is not 16 "
+                                          "characters of 0 and 1; it never matches the pad, so "
+                                          "the window never types or shows slot 3 [bad-pattern]"};
+}
+
+void TestCheck::exitStatusAndTextForm() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    // A name that QString::arg would take apart if it were formatted twice.
+    const QString path = writeFile(dir, "t%1 %2.cbt", bytes);
+    const ToolRun run = runTool({"check", path});
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.exitCode, status);
+    QCOMPARE(run.err, QByteArray());
+    QStringList expected;
+    for (const QString& line : lines)
+        expected << path + u':' + line;
+    QStringList printed = QString::fromUtf8(run.out).split(u'\n');
+    QCOMPARE(printed.takeLast(), QString()); // every line ends in LF
+    QCOMPARE(printed, expected);
+}
+
+void TestCheck::jsonForm() {
+    QTemporaryDir dir;
+    QStringList patterns = keyPatterns();
+    patterns[2] = chordOf({0, 1});
+    patterns[7] = chordOf({0, 1});
+    QByteArray bytes = tableFile(patterns.mid(0, 20), letterNames());
+    const QString path = writeFile(dir, "dup.cbt", bytes);
+    const ToolRun run = runTool({"check", "--format", "json", path});
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.exitCode, 1);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonObject root = doc.object();
+    QCOMPARE(root.keys(), (QStringList{"file", "findings"}));
+    QCOMPARE(root["file"].toString(), path);
+    const QJsonArray findings = root["findings"].toArray();
+    QCOMPARE(findings.size(), 2);
+
+    const QJsonObject dup = findings[0].toObject();
+    QCOMPARE(dup.keys(), (QStringList{"kind", "lines", "message", "severity", "slots"}));
+    QCOMPARE(dup["kind"].toString(), QString("duplicate-chord"));
+    QCOMPARE(dup["severity"].toString(), QString("error"));
+    QCOMPARE(dup["slots"].toArray(), (QJsonArray{2, 7}));
+    QCOMPARE(dup["lines"].toArray(), (QJsonArray{3, 8}));
+    QVERIFY(dup["message"].toString().startsWith("slot 7 has the same chord as slot 2"));
+
+    // A missing line gives an empty list of lines.
+    const QJsonObject shortTable = findings[1].toObject();
+    QCOMPARE(shortTable["kind"].toString(), QString("short-table"));
+    QCOMPARE(shortTable["severity"].toString(), QString("warning"));
+    QCOMPARE(shortTable["lines"].toArray(), QJsonArray());
+    QCOMPARE(shortTable["slots"].toArray().size(), 12);
+    QCOMPARE(shortTable["slots"].toArray().first().toInt(), 20);
+
+    // Nothing found is an empty list, and exit status 0.
+    const QString clean = writeFile(dir, "clean.cbt", cleanTable());
+    const ToolRun none = runTool({"check", clean, "--format=json"});
+    QCOMPARE(none.exitCode, 0);
+    const QJsonObject empty = QJsonDocument::fromJson(none.out).object();
+    QCOMPARE(empty["findings"].toArray(), QJsonArray());
+    QCOMPARE(empty["file"].toString(), clean);
+}
+
+void TestCheck::quietOnlySetsTheStatus_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("status");
+    QTest::newRow("error") << withPattern(4, Z) << "text" << 1;
+    QTest::newRow("error, json") << withPattern(4, Z) << "json" << 1;
+    QTest::newRow("info") << withPattern(9, chordOf({0, 2})) << "text" << 0;
+    QTest::newRow("clean") << cleanTable() << "text" << 0;
+}
+
+void TestCheck::quietOnlySetsTheStatus() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, format);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "t.cbt", bytes);
+    for (const QString& quiet : {QString("--quiet"), QString("-q")}) {
+        const ToolRun run = runTool({"check", quiet, "--format", format, path});
+        QVERIFY2(run.finished, describe(run));
+        QCOMPARE(run.exitCode, status);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray());
+    }
+}
+
+void TestCheck::readsStandardInput() {
+    const ToolRun run = runTool({"check", "-"}, withPattern(3, "0101"));
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.startsWith("<stdin>:4: error: "), run.out);
+    QVERIFY(run.out.endsWith(" [bad-pattern]\n"));
+
+    const ToolRun json = runTool({"check", "--format", "json", "-"}, cleanTable());
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(json.out).object()["file"].toString(), QString("<stdin>"));
+
+    // An empty standard input is an empty table.
+    const ToolRun empty = runTool({"check", "-"});
+    QCOMPARE(empty.exitCode, 1);
+    QVERIFY2(empty.out.contains("[missing-marker]"), empty.out);
+}
+
+void TestCheck::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // part of the message
+    QTest::newRow("no FILE") << QStringList{"check"} << "check takes one FILE";
+    QTest::newRow("two FILEs") << QStringList{"check", "@", "@"} << "check takes one FILE";
+    QTest::newRow("bad format") << QStringList{"check", "--format", "xml", "@"}
+                                << "--format is text or json";
+    QTest::newRow("format without value") << QStringList{"check", "@", "--format"} << "--format";
+    QTest::newRow("unknown option") << QStringList{"check", "--frobnicate", "@"} << "frobnicate";
+    QTest::newRow("no command") << QStringList{} << "give a command";
+    QTest::newRow("unknown command") << QStringList{"chek", "@"} << "unknown command 'chek'";
+    QTest::newRow("option first") << QStringList{"--quiet", "check", "@"} << "unknown command";
+}
+
+void TestCheck::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "t.cbt", cleanTable());
+    arguments.replaceInStrings("@", path);
+    const ToolRun run = runTool(arguments);
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.startsWith("chordmap-table: ") && err.contains(error), qPrintable(err));
+    QVERIFY2(err.endsWith("--help)\n") && err.count(u'\n') == 1, qPrintable(err));
+}
+
+void TestCheck::unreadableFiles_data() {
+    QTest::addColumn<QString>("name"); // inside a temporary folder
+    QTest::newRow("missing") << "none.cbt";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a named pipe") << "pipe";
+}
+
+void TestCheck::unreadableFiles() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QVERIFY(QProcess::execute("mkfifo", {dir.filePath("pipe")}) == 0);
+    const QString path = dir.filePath(name);
+    const ToolRun run = runTool({"check", path});
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.startsWith("chordmap-table: " + path.toUtf8() + ": "), run.err);
+}
+
+void TestCheck::helpAndVersion() {
+    const ToolRun help = runTool({"check", "--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.contains("check") && help.out.contains("--quiet") &&
+                 help.out.contains("--format"),
+             help.out);
+    const ToolRun version = runTool({"check", "--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("chordmap-table " CHORDMAP_VERSION "\n"));
+}
+
+CHORDMAP_CORE_TEST_MAIN(TestCheck)
+#include "tst_check.moc"
