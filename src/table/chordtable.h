@@ -28,13 +28,14 @@ constexpr int slotAt(int list, int column) {
 }
 
 // The slot that a chord types: the lowest entry of `chords` equal to `chord`,
-// or -1 when there is none or the first match lies beyond `lastSlot`. A slot
-// that has no entry yet counts as holding the chord of no key.
+// or -1 when there is none or the first match lies beyond `lastSlot`. Slots
+// past the end of a short list are treated as all-zero chords, which is what
+// a reader pads them with.
 int chordSlot(const PatternList& chords, const QString& chord, int lastSlot = kLastSlot);
 
 // A whole chord table as a value: the chord of every slot, its four names,
-// and whether the names are known (a file without the marker line carries
-// none, and loading it keeps whatever names the window had).
+// and whether the names are known (a file that stops before the "<Char>"
+// line has none, so whoever shows it keeps the names it already shows).
 class ChordTable {
 public:
     // The chords, indexed by slot. After a read it holds at least 32

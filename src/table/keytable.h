@@ -6,8 +6,9 @@
 
 namespace chordmap {
 
-// The key press that types one character: a macOS virtual key code (the key
-// at that position on an ANSI keyboard) and the modifiers held with it.
+// The key press that types one character, and the modifiers held with it.
+// Codes are Apple's virtual key numbers; the platform layer maps each to the
+// key in the same place on a US keyboard.
 struct KeyStroke {
     int keycode = 0;
     bool shift = false;

@@ -280,7 +280,7 @@ void TestTableFiles::saveDefaultOverADirectory() {
 
 void TestTableFiles::saveWritesTheTableTheUserSees() {
     auto w = makeWindow();
-    w->pattern.clear(); // slots without an entry are written as the chord of no key
+    w->pattern.clear(); // missing entries are written as all zeros
     w->pattern.set(1, keyChord(3));
     w->setSlotName(1, 3, "a");
     w->setSlotName(1, 0, "\u00fc");
