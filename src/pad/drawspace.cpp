@@ -4,29 +4,29 @@
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
 #include "controls/cblistbox.h"
-#include "table/chords.h"
 #include "pad/gridsquare.h"
+#include "pad/padgeometry.h"
+#include "table/chords.h"
 #include "window/placement.h"
 
 namespace chordmap {
 
 void main::inidrawspace() {
-    cbkey* key0 = pix(0);
-    const QRect k0 = contentGeometry(key0);
-    const int W = k0.width();
-    const int H = k0.height();
-    const int J = k0.left();
-    const int K = k0.top();
-    const int P = W + 20; // key pitch, both axes
+    // The pad grows from the keys and labels laid out at design time.
+    const QRect key0 = contentGeometry(pix(0));
+    PadMetrics pad;
+    pad.padLeft = key0.left();
+    pad.padTop = key0.top();
+    pad.keyWidth = key0.width();
+    pad.keyHeight = key0.height();
+    pad.columns = wpix;
+    pad.labelHeight = contentGeometry(l1(0)).height();
     const int keys = wpix * hpix;
 
     for (int k = 1; k < keys; ++k)
         newpix();
-    for (int k = 0; k < keys; ++k) {
-        cbkey* key = pix(k);
-        placeInContent(key, m_content,
-                       QRect(J + P * (k % wpix), K + P * (k / wpix), key->width(), key->height()));
-    }
+    for (int k = 0; k < keys; ++k)
+        placeInContent(pix(k), m_content, padKeyRect(pad, k));
 
     const int squares = (maxchar + 1) * wpix * hpix;
     for (int i = 1; i < squares; ++i)
@@ -34,38 +34,30 @@ void main::inidrawspace() {
     for (int a = 0; a <= maxchar; ++a)
         buildchar(a);
 
-    for (int i = 1; i <= 32; ++i)
+    for (int i = 1; i < kChordLabels; ++i)
         newl1();
-    auto placeLabel = [this](int index, int left, int top, int width) {
-        cblabel* label = l1(index);
-        placeInContent(label, m_content, QRect(left, top, width, contentGeometry(label).height()));
-        label->setText(QString::number(index));
-    };
-    for (int i = 0; i < 12; ++i) {
-        const int top = static_cast<int>(K + W / 2.0 - 10) + P * (i / (wpix - 1));
-        placeLabel(i, J + W + P * (i % (wpix - 1)), top, 20);
+    for (int n = 0; n < kChordLabels; ++n) {
+        cblabel* label = l1(n);
+        placeInContent(label, m_content, chordLabelRect(pad, n));
+        // Numbers until the first table fills the captions.
+        label->setText(QString::number(n));
     }
-    for (int i = 0; i < 12; ++i) {
-        const int left = static_cast<int>(J + W / 2.0 - 20) + P * (i % wpix);
-        placeLabel(12 + i, left, K + H + P * (i / wpix), 40);
-    }
-    for (int i = 0; i < 9; ++i)
-        placeLabel(24 + i, J + W - 20 + P * (i % (wpix - 1)), K + H + P * (i / (wpix - 1)), 60);
 }
 
 void main::buildchar(int a) {
-    GridSquare* square0 = pix2(0);
-    const int d = square0->width();
-    const int f = square0->left();
+    const GridSquare* square0 = pix2(0);
     const QRect list0 = contentGeometry(lb1(0));
-    const int g = list0.top();
-    const int h = list0.height();
+    GridMetrics grid;
+    grid.gridLeft = square0->left();
+    grid.gridTop = list0.top() + list0.height() + kGridBelowList;
+    grid.squareSize = square0->width();
+    grid.stripPitch = rowspace;
+    grid.columns = wpix;
     for (int k = 0; k < 16; ++k) {
-        GridSquare* s = pix2(16 * a + k);
-        if (!s)
-            continue;
-        s->move(f + 40 * (a % 8) + (d + 1) * (k % wpix),
-                g + h + 10 + (d + 1) * (k / wpix) + rowspace * (a / 8));
+        if (GridSquare* s = pix2(16 * a + k)) {
+            const QPoint p = gridSquarePos(grid, a, k);
+            s->move(p.x(), p.y());
+        }
     }
 }
 
