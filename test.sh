@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
-chordmap_setup
+chordmap_setup "${CHORDMAP_TEST_PACKAGES[@]}"
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(chordmap_jobs)}
 
 echo "== test build"

@@ -2,6 +2,13 @@
 # Installs the build tools and Qt when they are missing (Debian and Ubuntu).
 # Sourced by run.sh and test.sh.
 
+# What the suite needs beyond the build: its packaging tests check the
+# AppStream metainfo (appstream), the desktop entry (desktop-file-utils) and
+# the man page (man-db, groff-base); cpack's Debian package needs
+# dpkg-shlibdeps (dpkg-dev) and file. test.sh passes these to chordmap_setup.
+# shellcheck disable=SC2034
+CHORDMAP_TEST_PACKAGES=(appstream desktop-file-utils man-db groff-base dpkg-dev file)
+
 chordmap_missing_packages() {
     local pkgs=("$@") missing=()
     for p in "${pkgs[@]}"; do
