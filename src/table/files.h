@@ -27,16 +27,24 @@ QString withCbtExtension(const QString& path);
 // The folder that holds the default table, "" when none can be determined.
 QString configFolder();
 
+// True when nothing at all is at `path`: no file, no folder, not even a
+// broken or looping symbolic link.
+bool nothingAt(const QString& path);
+
 // Writes a file through `write`; the old file is replaced only once the new
-// one is complete. On failure returns false and sets `error`.
+// one is complete, and keeps its permission bits. A target that is not a
+// regular file, or whose owner may not write it, is refused untouched. On
+// failure returns false and sets `error` to the reason, in words for the user.
 bool writeTextFileSafely(const QString& path, const std::function<void(QTextStream&)>& write,
                          QString* error);
 
 // Table files are a few kilobytes; anything beyond this is refused unread.
 constexpr qint64 kMaxTableFileBytes = qint64(64) * 1024 * 1024;
 
-// The bytes of the table file at `path`. On failure returns nothing and sets
-// `error` to the reason, in words for the user.
+// The bytes of the table file at `path`, after following symbolic links.
+// Only a regular file of at most kMaxTableFileBytes is read; opening never
+// waits (a named pipe or a device is refused). On failure returns nothing
+// and sets `error` to the reason, in words for the user.
 std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error);
 
 // Reads the table file at `path`. On failure returns nothing and sets

@@ -39,8 +39,17 @@ QString joinNameLine(const QStringList& rows) {
     return line;
 }
 
+QStringConverter::Encoding tableEncoding(QByteArrayView start) {
+    if (start.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (start.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return QStringConverter::Utf8;
+}
+
 void setUpTableStream(QTextStream& stream) {
-    stream.setEncoding(QStringConverter::Utf8);
+    QIODevice* device = stream.device();
+    stream.setEncoding(tableEncoding(device ? device->peek(2) : QByteArray()));
     stream.setAutoDetectUnicode(false);
 }
 
@@ -53,7 +62,11 @@ ChordTable readTable(QTextStream& in) {
             table.hasNames = true;
             break;
         }
-        table.chords.append(line);
+        // Lines past slot 31 are only scanned for the marker: a lookup never
+        // answers with a slot beyond 31 and Save writes slots 0-31, so keeping
+        // them would change nothing but the memory a long file takes.
+        if (table.chords.size() < kSlotCount)
+            table.chords.append(line);
     }
     while (table.chords.size() < kSlotCount)
         table.chords.append(PatternList::zero());

@@ -3,7 +3,9 @@
 #include "table/chordtable.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 
 class QIODevice;
@@ -25,14 +27,21 @@ QStringList splitNameLine(QString line);
 // Joins name rows 3, 2, 1 and 0 (index 0 holds row 3) into one line.
 QString joinNameLine(const QStringList& rows);
 
-// Reads a whole table from a stream: pattern lines up to the marker, padded
-// to 32 slots with the chord of no key, then one name line per slot when the
-// marker was seen. Nothing is validated.
+// Reads a whole table from a stream: pattern lines up to the marker, of
+// which the first 32 are kept, padded to 32 slots with the chord of no key,
+// then one name line per slot when the marker was seen. Nothing is validated.
 ChordTable readTable(QTextStream& in);
-// The same from raw bytes, decoded as UTF-8.
+// The same from raw bytes, decoded as tableEncoding() says.
 ChordTable readTable(const QByteArray& bytes);
-// Prepares a stream over table bytes: UTF-8, a leading byte-order mark
-// dropped, no other detection.
+
+// The encoding of table bytes that begin with `start`: UTF-16 when they
+// begin with its byte-order mark (FF FE little-endian, FE FF big-endian),
+// otherwise UTF-8. No UTF-8 text begins with either mark.
+QStringConverter::Encoding tableEncoding(QByteArrayView start);
+// Prepares a stream over table bytes: the encoding that tableEncoding()
+// gives for the first bytes of its device (UTF-8 without one), a leading
+// byte-order mark dropped, no other detection. Invalid bytes become
+// replacement characters.
 void setUpTableStream(QTextStream& stream);
 
 // Writes slots 0-31: their chords, the marker, then their name lines.

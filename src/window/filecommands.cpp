@@ -5,7 +5,6 @@
 #include "window/filechooser.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace chordmap {
 
@@ -32,7 +31,8 @@ QString main::saveascbtfile(const QString& name) {
 
 bool main::_Fileload_Action() {
     const QString path = opencbtfile();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    // A broken or looping link is not "nothing": reading it says what is wrong.
+    if (path.isEmpty() || nothingAt(path))
         return false;
     QString error;
     const auto table = readTableFile(path, &error);
@@ -88,8 +88,9 @@ void main::initconfig() {
     }
     const QString path = QDir(folder).filePath(kConfigFileName);
     // A data folder that does not exist yet is normal for a new user; Save
-    // Default creates it.
-    if (!QFileInfo::exists(path)) {
+    // Default creates it. Anything at the path, even a broken or looping
+    // link, is read, so that the message says what is wrong with it.
+    if (nothingAt(path)) {
         showMessage(QStringLiteral("config file missing ") + shownPath(path));
         return;
     }

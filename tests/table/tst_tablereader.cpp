@@ -66,7 +66,7 @@ void TestTableReader::reader_data() {
     for (int i = 0; i < 48; ++i)
         many += QByteArray::number(i) + "\n";
     QTest::newRow("48 pattern lines")
-        << QByteArray(many + "<Char>\n" + namesBlock) << 48 << QStringList{"0", "1", "2"} << 31
+        << QByteArray(many + "<Char>\n" + namesBlock) << 32 << QStringList{"0", "1", "2"} << 31
         << QStringList{"r3_31", "r2", "r1", "r0"};
     QTest::newRow("two fields") << QByteArray("<Char>\n  x  \tX \n") << 32 << QStringList{Z} << 0
                                 << QStringList{"x", "X ", "", ""};
@@ -184,7 +184,7 @@ void TestTableReader::hostileInputs_data() {
     for (int i = 0; i < 1000000; ++i)
         million += (i % 2 ? "0101010101010101\n" : "1111000011110000\n");
     QTest::newRow("a million pattern lines")
-        << million << 1000000 << 16 << "0101010101010101" << 1 << QString();
+        << million << 32 << 16 << "0101010101010101" << 1 << QString();
     QTest::newRow("a name line with many TABs")
         << QByteArray("<Char>\n" + QByteArray(200000, '\t') + "x\n") << 32 << 16 << Z << 0
         << QString(200000 - 3, '\t') + "x";
@@ -247,9 +247,11 @@ void TestTableReader::randomTables() {
         }
         const ChordTable t = readTable(bytes);
         const ReferenceTable e = referenceRead(bytes);
-        QCOMPARE(t.chords.size(), e.patterns.size());
-        for (int i = 0; i < e.patterns.size(); ++i)
-            QCOMPARE(t.chords.at(i), e.patterns[i]);
+        // The reader keeps the first 32 pattern lines only.
+        const QStringList kept = e.patterns.mid(0, 32);
+        QCOMPARE(t.chords.size(), kept.size());
+        for (int i = 0; i < kept.size(); ++i)
+            QCOMPARE(t.chords.at(i), kept[i]);
         QCOMPARE(t.hasNames, e.marker);
         for (int s = 0; s < 32; ++s)
             QCOMPARE(namesOf(t, s), e.marker ? e.names[s] : QStringList(4, QString()));
