@@ -1,7 +1,9 @@
 // Tables as JSON and CSV: the exported shape, reading back what scripts and
-// spreadsheets write, every import error with its place, and the round trip.
+// spreadsheets write, every import error with its place, the round trip, and
+// the export and import commands of the real chordmap-table.
 #include "support/coremain.h"
 #include "support/reference.h"
+#include "tabletool/toolprocess.h"
 
 #include "table/chords.h"
 #include "table/textformat.h"
@@ -11,21 +13,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace chordmap;
+using chordmap::testing::chordOf;
 using chordmap::testing::referenceRead;
 using chordmap::testing::ReferenceTable;
 
 namespace {
 
 const QString Z = QStringLiteral("0000000000000000");
-
-QString chordOf(std::initializer_list<int> keys) {
-    QString chord = Z;
-    for (int k : keys)
-        chord[k] = u'1';
-    return chord;
-}
 
 // A small table with something in a few slots; every other slot is unused.
 ChordTable sampleTable() {
@@ -42,6 +39,8 @@ ChordTable sampleTable() {
     t.setName(0, 0, "!");
     t.setName(1, 3, "b,c");
     t.setName(1, 0, "say \"hi\"\there");
+    t.chords.set(5, chordOf({15}));
+    t.setName(5, 2, "\u00fc\u20ac");
     return t;
 }
 
@@ -69,10 +68,14 @@ QByteArray csvWithLine(int index, const QByteArray& line) {
     return joinedCsv(lines);
 }
 
-QJsonObject sampleJson() {
+ChordTable sampleTableWithoutBadPattern() {
     ChordTable t = sampleTable();
     t.chords.set(2, Z);
-    return QJsonDocument::fromJson(tableToJson(t)).object();
+    return t;
+}
+
+QJsonObject sampleJson() {
+    return QJsonDocument::fromJson(tableToJson(sampleTableWithoutBadPattern())).object();
 }
 
 QByteArray jsonBytes(const QJsonObject& root) {
@@ -137,6 +140,13 @@ private slots:
     void brokenJson();
     void roundTripOfRandomTables_data();
     void roundTripOfRandomTables();
+    void toolExportAndImport_data();
+    void toolExportAndImport();
+    void toolImportRefusesBadInput_data();
+    void toolImportRefusesBadInput();
+    void toolExportOfAnUnreadableTable();
+    void toolRefusesOutputOverInput_data();
+    void toolRefusesOutputOverInput();
 };
 
 void TestExchange::jsonShape() {
@@ -666,6 +676,151 @@ void TestExchange::roundTripOfRandomTables() {
         }
         QCOMPARE(tableBytes(*back), file);
     }
+}
+
+void TestExchange::toolExportAndImport_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("json") << "json";
+    QTest::newRow("csv") << "csv";
+}
+
+void TestExchange::toolExportAndImport() {
+    using namespace chordmap::testing;
+    QFETCH(QString, format);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray table = tableBytes(sampleTableWithoutBadPattern());
+    const QString file = dir.filePath("t.cbt");
+    writeAll(file, table);
+    const QByteArray expected =
+        format == "json" ? tableToJson(readTable(table)) : tableToCsv(readTable(table));
+
+    const QString exported = dir.filePath("t." + format);
+    ToolRun run = runTool({"export", file, "--format", format, "-o", exported});
+    QVERIFY2(run.finished && run.exitCode == 0, describe(run));
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(readAll(exported), expected);
+
+    run = runTool({"export", file, "--format", format});
+    QVERIFY2(run.finished && run.exitCode == 0, describe(run));
+    QCOMPARE(run.out, expected);
+
+    const QString back = dir.filePath("back.cbt");
+    run = runTool({"import", exported, "-o", back});
+    QVERIFY2(run.finished && run.exitCode == 0, describe(run));
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(readAll(back), table);
+
+    // From standard input the format has to be named.
+    const QString fromStdin = dir.filePath("stdin.cbt");
+    run = runTool({"import", "-", "--format", format, "-o", fromStdin}, expected);
+    QVERIFY2(run.finished && run.exitCode == 0, describe(run));
+    QCOMPARE(readAll(fromStdin), table);
+}
+
+void TestExchange::toolImportRefusesBadInput_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("place");
+
+    QTest::newRow("csv: bad chord")
+        << "csv" << csvWithLine(8, "7,0101,,,,,") << "line 9, field chord: ";
+    QTest::newRow("csv: TAB in row 2")
+        << "csv" << csvWithLine(3, "2,,,,\"a\tb\",,") << "line 4, field row2: ";
+    QTest::newRow("csv: empty") << "csv" << QByteArray() << "line 1: ";
+    QJsonArray entries = sampleJson()["slots"].toArray();
+    entries.removeAt(0);
+    QTest::newRow("json: 31 slots") << "json" << jsonWithRoot("slots", entries) << "field slots: ";
+    QTest::newRow("json: line end in a name")
+        << "json" << jsonWithName(4, "0", "a\nb") << "slot 4, field names.0: ";
+    QTest::newRow("json: broken") << "json" << QByteArray("{\"format\": ") << "not valid JSON";
+}
+
+void TestExchange::toolImportRefusesBadInput() {
+    using namespace chordmap::testing;
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, place);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath("in." + suffix);
+    writeAll(in, input);
+
+    const QString out = dir.filePath("out.cbt");
+    ToolRun run = runTool({"import", in, "-o", out});
+    QVERIFY2(run.finished && run.exitCode == 2, describe(run));
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith(("chordmap-table: " + in + ": " + place).toUtf8()), describe(run));
+    QVERIFY(run.err.endsWith('\n'));
+    QVERIFY(!QFile::exists(out));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"in." + suffix});
+
+    // A file already there is left as it was.
+    writeAll(out, "old\n");
+    run = runTool({"import", in, "-o", out});
+    QVERIFY2(run.finished && run.exitCode == 2, describe(run));
+    QCOMPARE(readAll(out), QByteArray("old\n"));
+}
+
+void TestExchange::toolExportOfAnUnreadableTable() {
+    using namespace chordmap::testing;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("t.json");
+    const ToolRun run =
+        runTool({"export", dir.filePath("missing.cbt"), "--format", "json", "-o", out});
+    QVERIFY2(run.finished && run.exitCode == 2, describe(run));
+    QVERIFY(run.err.startsWith("chordmap-table: "));
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestExchange::toolRefusesOutputOverInput_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("input");  // name of the input inside the folder
+    QTest::addColumn<QString>("output"); // another name of the same file
+
+    QTest::newRow("export, same name") << "export"
+                                       << "t.cbt"
+                                       << "t.cbt";
+    QTest::newRow("export, other spelling") << "export"
+                                            << "t.cbt"
+                                            << "sub/../t.cbt";
+    QTest::newRow("export, a link") << "export"
+                                    << "t.cbt"
+                                    << "link.cbt";
+    QTest::newRow("import, same name") << "import"
+                                       << "t.json"
+                                       << "t.json";
+    QTest::newRow("import, other spelling") << "import"
+                                            << "t.json"
+                                            << "./t.json";
+    QTest::newRow("import, a link") << "import"
+                                    << "t.json"
+                                    << "link.cbt";
+}
+
+void TestExchange::toolRefusesOutputOverInput() {
+    using namespace chordmap::testing;
+    QFETCH(QString, command);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    const QByteArray bytes = input.endsWith(".json") ? tableToJson(sampleTableWithoutBadPattern())
+                                                     : tableBytes(sampleTableWithoutBadPattern());
+    writeAll(dir.filePath(input), bytes);
+    QVERIFY(QFile::link(dir.filePath(input), dir.filePath("link.cbt")));
+
+    QStringList arguments{command, input, "-o", output};
+    if (command == "export")
+        arguments << "--format"
+                  << "json";
+    const ToolRun run = runTool(arguments, {}, noDisplayEnvironment(), dir.path());
+    QVERIFY2(run.finished && run.exitCode == 2, describe(run));
+    QVERIFY2(run.err.contains("overwrite the input"), describe(run));
+    QCOMPARE(readAll(dir.filePath(input)), bytes);
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestExchange)
