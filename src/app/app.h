@@ -6,8 +6,8 @@ namespace chordmap {
 
 class MenuBar1;
 
-// The application object. It holds no state; its menu bar is the shared
-// MenuBar1.
+// Only a QApplication that hands out the menu bar; the window owns all the
+// program's state.
 class App : public QApplication {
     Q_OBJECT
 

@@ -13,7 +13,7 @@ class MenuBar1 : public QMenuBar {
     Q_OBJECT
 
 public:
-    // The shared instance, created on first use.
+    // Made when first asked for; the application and the window get the same bar.
     static MenuBar1* instance();
 
     QMenu* FileMenu = nullptr;

@@ -174,13 +174,12 @@ void cbkey::Setwidth(int w) {
 }
 
 void cbkey::Invalidate(bool erase) {
-    // Never erased: the whole key is painted over the previous picture.
-    (void)erase;
+    (void)erase; // see the header
     update();
 }
 
 void cbkey::paintEvent(QPaintEvent* event) {
-    (void)event; // the whole key is painted whatever was damaged
+    (void)event; // a key is small; painting it all is simpler than clipping
     QPainter g(this);
     redraw(g);
 }

@@ -10,8 +10,8 @@ class QPainter;
 namespace chordmap {
 
 // A drawable key: a rounded face with a caption and a lit/unlit state.
-// A click never changes the lit state itself; it is reported through
-// `action` and the owner decides what it means.
+// Clicks are only reported through `action`: some keys of the window
+// toggle and one types a space, so lighting up is the owner's call.
 class cbkey : public QWidget {
     Q_OBJECT
 
@@ -44,7 +44,9 @@ public:
     void drawring(QPainter& g);
     void Setlitcl(color c);
     void selcaption(int i);
-    // Requests a repaint of the whole key; the background is never erased.
+    // update() on the whole key. `erase` is accepted and ignored: Qt already
+    // repaints what lies under the key's rounded corners, and the face
+    // covers the rest.
     void Invalidate(bool erase = false);
 
     // The caption slot that is shown, or "" when there is none.

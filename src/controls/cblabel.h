@@ -5,7 +5,8 @@
 
 namespace chordmap {
 
-// A label that holds one caption per keyboard layer and shows one of them.
+// A chord label. It keeps a caption for each of the four layers, so that
+// switching layers is a lookup rather than another chord search.
 class cblabel : public QLabel {
     Q_OBJECT
 

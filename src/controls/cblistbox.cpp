@@ -222,10 +222,10 @@ QTableWidgetItem* cblistbox::ensureItem(int row, int column) {
 }
 
 void cblistbox::onCellClicked(int row, int column) {
-    // The mark is a column mark, whichever row was clicked.
+    // A column is one slot, so the row clicked does not matter.
     selected = column;
     emit setselected(this, column);
-    // The whole list, so that the mark leaves the previous column too.
+    // Not just the clicked column: the green of the old one must go too.
     viewport()->update();
     // Asked only now: the owner's handler may have changed the cell types.
     if (columnEditable(column))

@@ -1,4 +1,5 @@
-// The names on the pad keys and the chord labels, layer by layer.
+// Fills the caption layers of the pad keys and chord labels from the name
+// rows, and picks the layer the Shift and Num keys ask for.
 #include "window/main.h"
 
 #include "controls/cbkey.h"
@@ -8,8 +9,9 @@
 namespace chordmap {
 
 void main::buildlabels() {
-    // Layer 0 shows name row 3, layer 1 (Shift) row 2, layer 2 (Num) row 1;
-    // layer 3 holds row 0 and is never shown.
+    // Layers count up while name rows count down: the plain names sit in
+    // the bottom row. Layer 3 is filled like the others although neither
+    // Shift nor Num selects it.
     for (int layer = 0; layer < 4; ++layer) {
         shiftrow = 3 - layer;
         buildlabels1(layer);

@@ -1,4 +1,5 @@
-// The chord pad, the chord labels and the pattern grids.
+// Creates and places the pad keys, chord labels and grid squares, and
+// copies chords between the pattern list, the grids and the pad.
 #include "window/main.h"
 
 #include "controls/cbkey.h"

@@ -1,10 +1,11 @@
-// Define, Set and Test, the function keys, Copy and Clear.
+// The click handlers: the mode buttons, the pad keys, Set, Test, Edit,
+// Shift, Num, the space key, Copy and Clear.
 #include "window/main.h"
 
 #include "controls/cbkey.h"
 #include "controls/cblistbox.h"
-#include "table/testname.h"
 #include "platform/presskey.h"
+#include "table/testname.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,7 +107,7 @@ void main::cbkey2_open1(cbkey* key) {
 }
 
 void main::cbkey2_action(cbkey*) {
-    // One space at the end of the text, wherever the cursor stands.
+    // A cursor of its own: the user's cursor and selection stay untouched.
     QTextCursor end(m_TextArea1->document());
     end.movePosition(QTextCursor::End);
     end.insertText(QStringLiteral(" "));

@@ -32,7 +32,7 @@ struct PadMetrics {
     int keyPitch() const { return keyWidth + keyGap; }
 };
 
-// Key `key` (0 and up, row by row from the top left).
+// Key `key`, counted across each row and then down.
 QRect padKeyRect(const PadMetrics& m, int key);
 
 // Chord label `label`: a horizontal pair stands in the gap between two keys
@@ -50,7 +50,7 @@ struct GridMetrics {
     int squareGap = 1;
     int slotPitch = 40;    // from one slot's grid to the next: one list column
     int stripPitch = 120;  // from one strip of grids to the next
-    int slotsPerStrip = 8; // one strip under each character list
+    int slotsPerStrip = 8; // as many as a character list has columns
     int columns = 4;       // squares per grid row, as keys per pad row
 
     int squarePitch() const { return squareSize + squareGap; }

@@ -7,9 +7,9 @@
 
 namespace chordmap {
 
-// Elements of one control array, reached by index. An index with no element
-// yields nullptr. New elements come from the array's factory, which gives
-// them element 0's settings, the same wiring and their opening step.
+// The elements of one control array by index; nullptr for an index out of
+// range, so that callers can probe without a bounds check of their own. The
+// factory makes new elements look and behave like element 0.
 template <typename T> class ControlArray {
 public:
     explicit ControlArray(QString name) : m_name(std::move(name)) {}

@@ -1,4 +1,6 @@
-// The window's settings and its design-time controls, in creation order.
+// Builds the window and every control that exists before the window opens.
+// The numbered steps keep the creation order: a later control stacks above
+// an earlier one where they overlap.
 #include "window/main.h"
 
 #include "app/menubar1.h"
@@ -273,7 +275,7 @@ void main::CreateControls() {
     place(m_kclear, 899, 473, 77, 38);
     connect(m_kclear, &QPushButton::clicked, this, [this] { kclear_Action(m_kclear); });
 
-    // Keyboard focus order within each container.
+    // The order in which Tab moves through the controls.
     QWidget::setTabOrder(m_rbmode.at(0), m_rbmode.at(1));
     QWidget::setTabOrder(m_rbmode.at(1), m_kset);
     QWidget::setTabOrder(m_kset, m_ktest);

@@ -21,7 +21,8 @@ main::main() : m_chooser(std::make_unique<DialogFileChooser>()) {
     CreateControls();
     AddMenuHandlers(this);
 
-    // Every control's opening step has finished before the window's own.
+    // The controls open first: initconfig fills caption slots that only
+    // their opening steps create.
     m_kedit->Open();
     m_kshift->Open();
     m_cbkey2->Open();
@@ -54,7 +55,8 @@ void main::Event_Open() {
 }
 
 void main::Event_Close() {
-    // Closing ends the program at once; nothing is saved or asked.
+    // Unsaved edits are given up on purpose: the table lives in its files,
+    // and Save Default is the user's explicit choice.
     QCoreApplication::exit(0);
 }
 

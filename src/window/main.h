@@ -35,7 +35,7 @@ public:
     main();
     ~main() override;
 
-    // --- State, in this order ---
+    // --- State ---
     int hpix = 4;
     int wpix = 4;
     PatternList pattern;
@@ -82,8 +82,8 @@ public:
     const ControlArray<cblistbox>& lb1Array() const { return m_lb1; }
     const ControlArray<GridSquare>& pix2Array() const { return m_pix2; }
 
-    // Element factories: element 0's settings, the same wiring, the next
-    // index and the element's opening step.
+    // Grow the arrays: each new element is a copy of element 0, wired to the
+    // same handler, already open.
     cbkey* newpix();
     cblabel* newl1();
     GridSquare* newpix2();
@@ -150,7 +150,7 @@ public:
     void buildlabels1(int L);
     void updcap();
 
-    // A message box with a single confirmation.
+    // Tells the user something that needs no decision: one OK button.
     void showMessage(const QString& text);
 
 protected:
