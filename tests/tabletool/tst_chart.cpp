@@ -1,0 +1,808 @@
+// The printable chart: what the SVG says, the PDF's page, the PNG's size,
+// the layout's places, fitting long names, and `chordmap-table chart` run as
+// a user runs it, without a display.
+#include "support/sandbox.h"
+
+#include "table/chords.h"
+#include "table/slotuse.h"
+#include "table/textformat.h"
+#include "tabletool/chart.h"
+#include "tabletool/chartlayout.h"
+#include "tabletool/charttext.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest/QtTest>
+
+using namespace chordmap;
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+QString chordOf(std::initializer_list<int> keys) {
+    QString p(kPadKeys, u'0');
+    for (int k : keys)
+        p[k] = u'1';
+    return p;
+}
+
+// A table whose slot i has chord patterns[i] and the names of nameLines[i]
+// ("row3\trow2\trow1\trow0"); missing slots hold the chord of no key.
+ChordTable tableOf(const QStringList& patterns, const QStringList& nameLines) {
+    ChordTable t;
+    for (const QString& p : patterns)
+        t.chords.append(p);
+    while (t.chords.size() < kSlotCount)
+        t.chords.append(PatternList::zero());
+    t.hasNames = true;
+    for (int slot = 0; slot < nameLines.size(); ++slot) {
+        const QStringList rows = nameLines[slot].split(u'\t');
+        for (int i = 0; i < rows.size() && i < kNameRows; ++i)
+            t.setName(slot, 3 - i, rows[i]);
+    }
+    return t;
+}
+
+// One slot of every kind: keys, a pair in a row, a pair in a column, a
+// 2 x 2 block, chords the pad cannot show, a duplicate, a named slot with no
+// chord, a bad pattern, and unused slots. No name is a bare number or a word
+// of the chart's own, so every text found is the one put there.
+ChordTable mixedTable() {
+    return tableOf(
+        {chordOf({0}), chordOf({15}), chordOf({1, 2}), chordOf({6, 10}), chordOf({0, 1, 4, 5}),
+         chordOf({0, 5}), chordOf({3, 6, 9, 12}), chordOf({1, 2}), PatternList::zero(),
+         QStringLiteral("10101"), chordOf({13, 14}), chordOf({10, 11, 14, 15})},
+        {QStringLiteral("ee\tEE\tone\tzero"), QStringLiteral("ww\tWW\tdigit\tF1"),
+         QStringLiteral("yy\tYY\tplus\tEnter"), QStringLiteral("vv\tVV\tminus\tTab"),
+         QStringLiteral("Space\tSPACE\tTab\tBkSp"), QStringLiteral("diag\tDIAG\tstar\tslash"),
+         QStringLiteral("qu\tQU\teq\tpct"), QStringLiteral("dup\tDUP\tdupnum\tdupzero"),
+         QStringLiteral("orphan\t\t\t"), QStringLiteral("bad\t\t\t"),
+         QStringLiteral("<\t&\t\"q\"\ta  b"), QStringLiteral("Enter\tRETURN\tEsc\tDel")});
+}
+
+// Every slot typed and none on the pad; the names of row 3 are too long
+// for any place.
+ChordTable offPadTable() {
+    QStringList patterns;
+    QStringList names;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        // Keys 0 and 15 with one more key: never a key, a pair or a block.
+        QString p = chordOf({0, 15});
+        p[1 + slot % 14] = u'1';
+        if (slot >= 14)
+            p[4 + (slot - 14) % 10] = u'1';
+        patterns << p;
+        names << QStringLiteral("Wide%1WWWWWWWWWWWWWWWW\tsh%1\tnm%1\tzr%1").arg(slot);
+    }
+    return tableOf(patterns, names);
+}
+
+// The texts of the SVG's <text> elements, each with the position it is
+// drawn at.
+struct SvgText {
+    QString text;
+    QPointF at;
+};
+
+QList<SvgText> svgTexts(const QByteArray& svg, QString* error) {
+    QList<SvgText> texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"text")
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QPointF at(a.value(QLatin1String("x")).toDouble(),
+                         a.value(QLatin1String("y")).toDouble());
+        texts.append({xml.readElementText(QXmlStreamReader::IncludeChildElements), at});
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return texts;
+}
+
+QHash<QString, int> countTexts(const QList<SvgText>& texts) {
+    QHash<QString, int> counts;
+    for (const SvgText& t : texts)
+        ++counts[t.text];
+    return counts;
+}
+
+// How often each name must appear: on the three pads (rows 3, 2 and 1, each
+// chord by the slot that wins it), on every slot card, and in the off-pad
+// list for each typed slot the pad cannot show.
+QHash<QString, int> expectedNames(const ChordTable& t) {
+    QHash<QString, int> counts;
+    auto add = [&](const QString& name) {
+        if (!name.isEmpty())
+            ++counts[name];
+    };
+    for (int row : {3, 2, 1}) {
+        for (int k = 0; k < kPadKeys; ++k)
+            add(t.nameFor(keyChord(k), row));
+        for (int n = 0; n < kChordLabels; ++n)
+            add(t.nameFor(labelChord(n), row));
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const bool listed = slotUse(t, slot) == SlotUse::Typed && !padShowsChord(t.chord(slot));
+        for (int row = 0; row < kNameRows; ++row) {
+            add(t.name(slot, row));
+            if (listed)
+                add(t.name(slot, row));
+        }
+    }
+    return counts;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray chartBytes(const QTemporaryDir& dir, const ChordTable& table, const QString& name,
+                      const ChartOptions& options = {}) {
+    const QString path = dir.filePath(name);
+    QString error;
+    if (!writeChart(table, path, options, &error)) {
+        qWarning("writeChart failed: %s", qPrintable(error));
+        return QByteArray();
+    }
+    return readAll(path);
+}
+
+QSizeF paperPoints(ChartOptions::Paper paper) {
+    // A4 is 297 x 210 mm, Letter 11 x 8.5 inches, both landscape.
+    return paper == ChartOptions::Paper::A4 ? QSizeF(297 / 25.4 * 72, 210 / 25.4 * 72)
+                                            : QSizeF(11 * 72, 8.5 * 72);
+}
+
+// The page objects of a PDF; "/Type /Pages" is the page tree, not a page.
+int pdfPageCount(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    int pages = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++pages;
+    return pages;
+}
+
+QRectF pdfMediaBox(const QByteArray& pdf) {
+    static const QRegularExpression box(QStringLiteral(
+        "/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s*\\]"));
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(pdf));
+    if (!m.hasMatch())
+        return QRectF();
+    return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+}
+
+// Checks the SVG, PDF or PNG file at `path` for `paper`; "" when it is
+// right, else what is wrong.
+QString checkChartFile(const QString& path, ChartOptions::Paper paper) {
+    const QByteArray bytes = readAll(path);
+    const QSizeF points = paperPoints(paper);
+    if (path.endsWith(QLatin1String(".pdf"))) {
+        if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
+            return QStringLiteral("not a complete PDF");
+        if (pdfPageCount(bytes) != 1)
+            return QStringLiteral("%1 pages").arg(pdfPageCount(bytes));
+        const QRectF box = pdfMediaBox(bytes);
+        if (qAbs(box.width() - points.width()) > 1 || qAbs(box.height() - points.height()) > 1)
+            return QStringLiteral("media box %1 x %2").arg(box.width()).arg(box.height());
+        return QString();
+    }
+    if (path.endsWith(QLatin1String(".png"))) {
+        const QImage image = QImage::fromData(bytes, "PNG");
+        const QSize expected = (points / 72 * 150).toSize();
+        if (image.size() != expected)
+            return QStringLiteral("image %1 x %2").arg(image.width()).arg(image.height());
+        if (qAbs(image.dotsPerMeterX() - 5906) > 1 || qAbs(image.dotsPerMeterY() - 5906) > 1)
+            return QStringLiteral("resolution %1 dots per meter").arg(image.dotsPerMeterX());
+        return QString();
+    }
+    QString error;
+    const QList<SvgText> texts = svgTexts(bytes, &error);
+    if (!error.isEmpty())
+        return QStringLiteral("SVG does not parse: ") + error;
+    if (texts.isEmpty())
+        return QStringLiteral("SVG without text");
+    static const QRegularExpression size(
+        QStringLiteral("<svg[^>]*width=\"([\\d.]+)mm\"[^>]*height=\"([\\d.]+)mm\""));
+    const QRegularExpressionMatch m = size.match(QString::fromUtf8(bytes.left(2000)));
+    const QSizeF mm = points / 72 * 25.4;
+    if (!m.hasMatch() || qAbs(m.captured(1).toDouble() - mm.width()) > 0.5 ||
+        qAbs(m.captured(2).toDouble() - mm.height()) > 0.5)
+        return QStringLiteral("SVG page size is not %1 x %2 mm").arg(mm.width()).arg(mm.height());
+    return QString();
+}
+
+// Every place of the layout that text goes into, with what it is for.
+QList<QPair<QString, QRectF>> textPlaces(const ChartLayout& layout) {
+    QList<QPair<QString, QRectF>> places;
+    places.append({QStringLiteral("title"), layout.title});
+    places.append({QStringLiteral("footer"), layout.footer});
+    places.append({QStringLiteral("slots heading"), layout.slotsHeading});
+    places.append({QStringLiteral("off-pad heading"), layout.offPadHeading});
+    for (int p = 0; p < kChartPads; ++p) {
+        const PadPlaces& pad = layout.pads[p];
+        places.append({QStringLiteral("pad %1 heading").arg(p), pad.heading});
+        for (int k = 0; k < kPadKeys; ++k)
+            places.append({QStringLiteral("pad %1 key %2").arg(p).arg(k), pad.keys[k]});
+        for (int n = 0; n < kChordLabels; ++n)
+            places.append({QStringLiteral("pad %1 label %2").arg(p).arg(n), pad.labels[n]});
+    }
+    for (int s = 0; s < kSlotCount; ++s) {
+        const SlotCard& card = layout.cards[s];
+        places.append({QStringLiteral("card %1 number").arg(s), card.number});
+        places.append({QStringLiteral("card %1 mark").arg(s), card.mark});
+        places.append({QStringLiteral("card %1 grid").arg(s), card.grid.bounds()});
+        for (int i = 0; i < kNameRows; ++i) {
+            places.append(
+                {QStringLiteral("card %1 row label %2").arg(s).arg(i), card.rowLabels[i]});
+            places.append({QStringLiteral("card %1 name %2").arg(s).arg(i), card.names[i]});
+        }
+    }
+    for (int e = 0; e < layout.offPad.size(); ++e) {
+        const OffPadEntry& entry = layout.offPad[e];
+        places.append({QStringLiteral("entry %1 grid").arg(e), entry.grid.bounds()});
+        places.append({QStringLiteral("entry %1 slot").arg(e), entry.slot});
+        for (int i = 0; i < kNameRows; ++i) {
+            places.append(
+                {QStringLiteral("entry %1 row label %2").arg(e).arg(i), entry.rowLabels[i]});
+            places.append({QStringLiteral("entry %1 name %2").arg(e).arg(i), entry.names[i]});
+        }
+    }
+    return places;
+}
+
+struct ToolRun {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray err;
+};
+
+// Runs chordmap-table as from a shell with no display: no platform plugin
+// chosen and no X11 or Wayland server.
+ToolRun runTool(const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CHORDMAP_TABLE_EXE), arguments);
+    ToolRun run;
+    // The limit only turns a hang into a failure.
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.finished = process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ChordTable)
+Q_DECLARE_METATYPE(ChartOptions::Paper)
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void svgHoldsEveryNameItShows_data();
+    void svgHoldsEveryNameItShows();
+    void namesStandWhereTheirChordIs_data();
+    void namesStandWhereTheirChordIs();
+    void padsStandSideBySide();
+    void untypedSlotsAreMarked();
+    void titleIsShown_data();
+    void titleIsShown();
+    void longNamesAreShortened_data();
+    void longNamesAreShortened();
+    void fittedTextStaysInItsWidth_data();
+    void fittedTextStaysInItsWidth();
+    void layoutKeepsPlacesApart_data();
+    void layoutKeepsPlacesApart();
+    void labelsStandBetweenTheirKeys();
+    void filesHaveThePaperSize_data();
+    void filesHaveThePaperSize();
+    void pngLeavesTheMarginsEmpty_data();
+    void pngLeavesTheMarginsEmpty();
+    void pdfEmbedsSelectableText();
+    void failuresLeaveNoFile_data();
+    void failuresLeaveNoFile();
+    void chartReplacesAnOlderFile();
+    void commandWritesEachFormat_data();
+    void commandWritesEachFormat();
+    void commandRejectsABadExtension();
+};
+
+void TestChart::svgHoldsEveryNameItShows_data() {
+    QTest::addColumn<ChordTable>("table");
+    QTest::newRow("every kind of slot") << mixedTable();
+    QTest::newRow("nothing on the pad") << offPadTable();
+    QTest::newRow("no names") << tableOf({chordOf({0}), chordOf({0, 1})}, {});
+}
+
+// Each name shown is a text element of its own, exactly as often as the
+// chart shows it: nothing is missing, split up or drawn twice.
+void TestChart::svgHoldsEveryNameItShows() {
+    QFETCH(ChordTable, table);
+    QTemporaryDir dir;
+    const QByteArray svg = chartBytes(dir, table, QStringLiteral("chart.svg"));
+    QString error;
+    const QHash<QString, int> found = countTexts(svgTexts(svg, &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const QHash<QString, int> expected = expectedNames(table);
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        // Names too long for every place they have are checked elsewhere.
+        if (it.key().size() > 12)
+            continue;
+        QVERIFY2(found.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("\"%1\": %2 text elements, expected %3")
+                                .arg(it.key())
+                                .arg(found.value(it.key()))
+                                .arg(it.value())));
+    }
+}
+
+void TestChart::namesStandWhereTheirChordIs_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("count");
+    // Counted by hand for mixedTable(): a name in rows 3 to 1 of a chord the
+    // pad shows is on one pad and its card; row 0 only on its card; a typed
+    // chord the pad cannot show on its card and in the list.
+    QTest::newRow("key 0, row 3") << "ee" << 2;
+    QTest::newRow("key 0, row 2") << "EE" << 2;
+    QTest::newRow("key 0, row 1") << "one" << 2;
+    QTest::newRow("key 0, row 0") << "zero" << 1;
+    QTest::newRow("pair in a row") << "yy" << 2;
+    QTest::newRow("pair in a column") << "vv" << 2;
+    QTest::newRow("2 x 2 block") << "Space" << 2;
+    QTest::newRow("row 0 of a block") << "BkSp" << 1;
+    // "Tab" is row 1 of the block and row 0 of the column pair.
+    QTest::newRow("one name in two slots") << "Tab" << 3;
+    // "Enter" is row 0 of the row pair and row 3 of a block.
+    QTest::newRow("special name") << "Enter" << 3;
+    QTest::newRow("diagonal pair") << "diag" << 2;
+    QTest::newRow("four keys apart") << "qu" << 2;
+    QTest::newRow("row 0 off the pad") << "slash" << 2;
+    QTest::newRow("duplicate: the lower slot wins the pad") << "dup" << 1;
+    QTest::newRow("no chord") << "orphan" << 1;
+    QTest::newRow("bad pattern") << "bad" << 1;
+    QTest::newRow("markup character <") << "<" << 2;
+    QTest::newRow("markup character &") << "&" << 2;
+    QTest::newRow("quotes") << "\"q\"" << 2;
+    QTest::newRow("inner spaces kept") << "a  b" << 1;
+}
+
+void TestChart::namesStandWhereTheirChordIs() {
+    QFETCH(QString, name);
+    QFETCH(int, count);
+    QTemporaryDir dir;
+    QString error;
+    const QHash<QString, int> found =
+        countTexts(svgTexts(chartBytes(dir, mixedTable(), QStringLiteral("c.svg")), &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(found.value(name), count);
+}
+
+// Plain, Shift and Num from left to right; within a pad, key k stands in
+// row k / 4 and column k % 4.
+void TestChart::padsStandSideBySide() {
+    QTemporaryDir dir;
+    const ChordTable table =
+        tableOf({chordOf({0}), chordOf({3}), chordOf({12})},
+                {QStringLiteral("kzero\tKZERO\tnzero\t"), QStringLiteral("kthree\t\t\t"),
+                 QStringLiteral("ktwelve\t\t\t")});
+    QString error;
+    const QList<SvgText> texts = svgTexts(chartBytes(dir, table, QStringLiteral("c.svg")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The first of each is the pad's; the card comes later.
+    auto at = [&](const QString& name) {
+        for (const SvgText& t : texts) {
+            if (t.text == name)
+                return t.at;
+        }
+        return QPointF(-1, -1);
+    };
+    const QPointF plain = at(QStringLiteral("kzero"));
+    const QPointF shift = at(QStringLiteral("KZERO"));
+    const QPointF num = at(QStringLiteral("nzero"));
+    QVERIFY(plain.x() > 0);
+    QVERIFY(plain.x() < shift.x());
+    QVERIFY(shift.x() < num.x());
+    // On one line of keys; a name shrunk to fit sits a little higher.
+    QVERIFY(qAbs(shift.y() - plain.y()) < 3);
+    QVERIFY(qAbs(num.y() - plain.y()) < 3);
+    const QPointF three = at(QStringLiteral("kthree"));
+    const QPointF twelve = at(QStringLiteral("ktwelve"));
+    QVERIFY(three.x() > plain.x() && three.x() < shift.x());
+    QVERIFY(qAbs(three.y() - plain.y()) < 3);
+    QVERIFY(twelve.y() > plain.y());
+    QVERIFY(qAbs(twelve.x() - plain.x()) < 10);
+}
+
+void TestChart::untypedSlotsAreMarked() {
+    QTemporaryDir dir;
+    QString error;
+    const QHash<QString, int> found =
+        countTexts(svgTexts(chartBytes(dir, mixedTable(), QStringLiteral("c.svg")), &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(found.value(QStringLiteral("duplicate chord")), 1);
+    QCOMPARE(found.value(QStringLiteral("no chord")), 1);
+    QCOMPARE(found.value(QStringLiteral("bad pattern")), 1);
+    QCOMPARE(found.value(QStringLiteral("unused")), kSlotCount - 12);
+    QCOMPARE(found.value(QStringLiteral("not on pad")), 2);
+    // The list names the slots it holds.
+    QCOMPARE(found.value(QStringLiteral("slot 5")), 1);
+    QCOMPARE(found.value(QStringLiteral("slot 6")), 1);
+    QCOMPARE(found.value(QStringLiteral("slot 7")), 0);
+}
+
+void TestChart::titleIsShown_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("default") << QString() << "Chord table";
+    QTest::newRow("given") << "My layout.cbt"
+                           << "My layout.cbt";
+}
+
+void TestChart::titleIsShown() {
+    QFETCH(QString, title);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    ChartOptions options;
+    options.title = title;
+    const QByteArray svg = chartBytes(dir, mixedTable(), QStringLiteral("c.svg"), options);
+    QString error;
+    QCOMPARE(countTexts(svgTexts(svg, &error)).value(shown), 1);
+    // The document carries the title as well.
+    QVERIFY(svg.contains("<title>" + shown.toUtf8() + "</title>"));
+}
+
+void TestChart::longNamesAreShortened_data() {
+    QTest::addColumn<qsizetype>("length");
+    QTest::newRow("40 characters") << qsizetype(40);
+    QTest::newRow("300 characters") << qsizetype(300);
+    QTest::newRow("10 million characters") << qsizetype(10'000'000);
+}
+
+// In a key, a gap, a card and the list, a long name ends in an ellipsis
+// and keeps no more than the measured prefix.
+void TestChart::longNamesAreShortened() {
+    QFETCH(qsizetype, length);
+    const QString key = QString(length, u'k');
+    const QString gap = QString(length, u'g');
+    const QString listed = QString(length, u'l');
+    const ChordTable table = tableOf({chordOf({5}), chordOf({5, 6}), chordOf({0, 15})},
+                                     {key + "\t\t\t", gap + "\t\t\t", listed + "\t\t\t"});
+    QTemporaryDir dir;
+    const QByteArray svg = chartBytes(dir, table, QStringLiteral("c.svg"));
+    QVERIFY(svg.size() < 2'000'000);
+    QString error;
+    const QList<SvgText> texts = svgTexts(svg, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const auto& [name, shown] : {std::pair{key, 2}, std::pair{gap, 2}, std::pair{listed, 2}}) {
+        int shortened = 0;
+        for (const SvgText& t : texts) {
+            if (t.text == name)
+                QFAIL("a long name is drawn whole");
+            if (t.text.endsWith(kEllipsis) && t.text.size() > 1 &&
+                name.startsWith(t.text.chopped(1))) {
+                QVERIFY(t.text.size() <= kMeasuredChars + 1);
+                ++shortened;
+            }
+        }
+        QCOMPARE(shortened, shown);
+    }
+}
+
+void TestChart::fittedTextStaysInItsWidth_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<QString>("expected"); // null: shortened, checked by shape
+    QTest::newRow("fits") << "Enter" << qreal(100) << "Enter";
+    QTest::newRow("too wide") << "Backspace and more" << qreal(30) << QString();
+    QTest::newRow("narrow place") << "WWWW" << qreal(8) << QString();
+    QTest::newRow("TAB shown") << "a\tb" << qreal(100) << "a\u21e5b";
+    QTest::newRow("control shown") << QStringLiteral("a\x01") << qreal(100) << "a\ufffd";
+    // Beyond the measured prefix a name is marked as cut even where the
+    // prefix would fit.
+    QTest::newRow("zero-width prefix") << QString(400, QChar(0x200b)) << qreal(1000) << QString();
+    QTest::newRow("huge") << QString(5'000'000, u'x') << qreal(60) << QString();
+    // One letter first, so that the measured prefix ends inside a pair.
+    QString surrogates(1, u'a');
+    for (int i = 0; i < 200; ++i)
+        surrogates += QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("cut between surrogates") << surrogates << qreal(2000) << QString();
+}
+
+void TestChart::fittedTextStaysInItsWidth() {
+    QFETCH(QString, name);
+    QFETCH(qreal, width);
+    QFETCH(QString, expected);
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QFont font = ChartFonts(painter).font(7);
+    const QFontMetricsF metrics(font, &image);
+    const QString text = fittedText(metrics, name, width);
+    QVERIFY(metrics.horizontalAdvance(text) <= width);
+    QVERIFY(text.size() <= kMeasuredChars + 1);
+    if (!expected.isNull()) {
+        QCOMPARE(text, expected);
+        return;
+    }
+    QVERIFY(text != name);
+    if (text.isEmpty())
+        return;
+    QVERIFY(text.endsWith(kEllipsis));
+    // No half of a surrogate pair is left before the ellipsis.
+    const QString kept = text.chopped(1);
+    QVERIFY(kept.isEmpty() || !kept.back().isHighSurrogate());
+}
+
+void TestChart::layoutKeepsPlacesApart_data() {
+    QTest::addColumn<ChartOptions::Paper>("paper");
+    QTest::addColumn<int>("offPad");
+    for (auto [paper, label] : {std::pair{ChartOptions::Paper::A4, "A4"},
+                                std::pair{ChartOptions::Paper::Letter, "Letter"}}) {
+        for (int n : {0, 1, 5, 31, 32})
+            QTest::addRow("%s, %d off the pad", label, n) << paper << n;
+    }
+}
+
+// No two places that hold text overlap, all lie inside the margins, and
+// the bands follow each other down the page.
+void TestChart::layoutKeepsPlacesApart() {
+    QFETCH(ChartOptions::Paper, paper);
+    QFETCH(int, offPad);
+    const QSizeF page = chartPageSize(paper);
+    QVERIFY(qAbs(page.width() - paperPoints(paper).width()) < 1);
+    QVERIFY(qAbs(page.height() - paperPoints(paper).height()) < 1);
+    const ChartLayout layout = layoutChart(page, offPad);
+    QCOMPARE(layout.offPad.size(), offPad);
+    const QRectF margins = QRectF(QPointF(0, 0), page).adjusted(14, 14, -14, -14);
+
+    const QList<QPair<QString, QRectF>> places = textPlaces(layout);
+    for (const auto& [what, rect] : places) {
+        QVERIFY2(rect.width() > 0 && rect.height() > 0, qPrintable(what));
+        QVERIFY2(margins.contains(rect), qPrintable(what + " is outside the margins"));
+    }
+    // Places may touch; shrinking each by a hair keeps rounding from
+    // counting that as overlap.
+    auto inner = [](const QRectF& r) { return r.adjusted(1e-6, 1e-6, -1e-6, -1e-6); };
+    for (int i = 0; i < places.size(); ++i) {
+        for (int j = i + 1; j < places.size(); ++j) {
+            if (inner(places[i].second).intersects(inner(places[j].second)))
+                QFAIL(qPrintable(places[i].first + " overlaps " + places[j].first));
+        }
+    }
+    // Fonts fit their places: a key or a gap holds one line of its font.
+    for (const PadPlaces& pad : layout.pads) {
+        QVERIFY(pad.keyFont >= 7 && pad.labelFont >= 5.5);
+        QVERIFY(pad.keyNames[0].height() > pad.keyFont * 1.2);
+        QVERIFY(pad.labels[12].height() > pad.labelFont * 1.2);
+        for (const QRectF& key : pad.keys)
+            QVERIFY(pad.panel.contains(key));
+        QVERIFY(pad.heading.bottom() <= pad.panel.top());
+        QVERIFY(pad.panel.bottom() <= layout.slotsHeading.top());
+    }
+    QVERIFY(layout.cards[0].names[0].height() > layout.nameFont * 1.15);
+    QVERIFY(layout.slotsHeading.bottom() <= layout.cards[0].frame.top());
+    QVERIFY(layout.cards[kLastSlot].frame.bottom() <= layout.offPadHeading.top());
+    for (const OffPadEntry& entry : layout.offPad)
+        QVERIFY(entry.names[3].bottom() <= layout.footer.top());
+    for (int a = 0; a < kSlotCount; ++a) {
+        for (int b = a + 1; b < kSlotCount; ++b)
+            QVERIFY(!layout.cards[a].frame.intersects(layout.cards[b].frame));
+    }
+}
+
+// Each chord label lies between the keys of its chord: inside their bounds
+// and on none of the keys.
+void TestChart::labelsStandBetweenTheirKeys() {
+    const ChartLayout layout = layoutChart(chartPageSize(ChartOptions::Paper::A4), 0);
+    for (const PadPlaces& pad : layout.pads) {
+        for (int n = 0; n < kChordLabels; ++n) {
+            const QString chord = labelChord(n);
+            QRectF bounds;
+            for (int k = 0; k < kPadKeys; ++k) {
+                if (patternBit(chord, k))
+                    bounds |= pad.keys[k];
+                QVERIFY2(!pad.labels[n].intersects(pad.keys[k]),
+                         qPrintable(QStringLiteral("label %1 on key %2").arg(n).arg(k)));
+            }
+            QVERIFY2(bounds.contains(pad.labels[n].center()),
+                     qPrintable(QStringLiteral("label %1 is not between its keys").arg(n)));
+        }
+    }
+}
+
+void TestChart::filesHaveThePaperSize_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<ChartOptions::Paper>("paper");
+    for (const char* ext : {"svg", "pdf", "png"}) {
+        QTest::addRow("%s, A4", ext)
+            << QStringLiteral("chart.%1").arg(ext) << ChartOptions::Paper::A4;
+        QTest::addRow("%s, Letter", ext)
+            << QStringLiteral("chart.%1").arg(ext) << ChartOptions::Paper::Letter;
+    }
+    QTest::newRow("extension in capitals") << "CHART.PDF" << ChartOptions::Paper::A4;
+}
+
+void TestChart::filesHaveThePaperSize() {
+    QFETCH(QString, file);
+    QFETCH(ChartOptions::Paper, paper);
+    QTemporaryDir dir;
+    ChartOptions options;
+    options.paper = paper;
+    QString error;
+    QVERIFY2(writeChart(mixedTable(), dir.filePath(file), options, &error), qPrintable(error));
+    // The checks go by the lower-case extension.
+    const QString lower = dir.filePath(file.toLower());
+    if (lower != dir.filePath(file))
+        QVERIFY(QFile::rename(dir.filePath(file), lower));
+    const QString problem = checkChartFile(lower, paper);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestChart::pngLeavesTheMarginsEmpty_data() {
+    QTest::addColumn<ChordTable>("table");
+    QTest::addColumn<ChartOptions::Paper>("paper");
+    QTest::newRow("every kind, A4") << mixedTable() << ChartOptions::Paper::A4;
+    QTest::newRow("32 off the pad, A4") << offPadTable() << ChartOptions::Paper::A4;
+    QTest::newRow("32 off the pad, Letter") << offPadTable() << ChartOptions::Paper::Letter;
+}
+
+// Nothing runs off the page: a band along every edge stays white, while
+// the page itself is drawn on.
+void TestChart::pngLeavesTheMarginsEmpty() {
+    QFETCH(ChordTable, table);
+    QFETCH(ChartOptions::Paper, paper);
+    QTemporaryDir dir;
+    ChartOptions options;
+    options.paper = paper;
+    const QImage image =
+        QImage::fromData(chartBytes(dir, table, QStringLiteral("c.png"), options), "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!image.isNull());
+    const int band = 30; // pixels, 5 mm at 150 dpi
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inBand =
+                x < band || y < band || x >= image.width() - band || y >= image.height() - band;
+            if (inBand && line[x] != qRgb(255, 255, 255))
+                QFAIL(qPrintable(QStringLiteral("drawn at the edge, pixel %1, %2").arg(x).arg(y)));
+            if (qGray(line[x]) < 128)
+                ++dark;
+        }
+    }
+    QVERIFY(dark > 10000);
+}
+
+// Text in the PDF is real text in an embedded font with a map back to
+// Unicode, so that it can be selected and searched.
+void TestChart::pdfEmbedsSelectableText() {
+    QTemporaryDir dir;
+    const QByteArray pdf = chartBytes(dir, mixedTable(), QStringLiteral("c.pdf"));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.contains("/FontFile2"));
+    QVERIFY(pdf.contains("/ToUnicode"));
+}
+
+void TestChart::failuresLeaveNoFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("other extension") << "chart.txt"
+                                     << ".svg, .pdf or .png";
+    QTest::newRow("no extension") << "chart"
+                                  << ".svg, .pdf or .png";
+    QTest::newRow("extension in the middle") << "chart.svg.bak"
+                                             << ".svg, .pdf or .png";
+    QTest::newRow("missing folder") << "missing/chart.svg"
+                                    << "cannot write";
+}
+
+void TestChart::failuresLeaveNoFile() {
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QString message;
+    QVERIFY(!writeChart(mixedTable(), dir.filePath(file), ChartOptions(), &message));
+    QVERIFY2(message.contains(error), qPrintable(message));
+    QVERIFY(!QFile::exists(dir.filePath(file)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestChart::chartReplacesAnOlderFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("not a chart");
+    }
+    QString error;
+    QVERIFY2(writeChart(mixedTable(), path, ChartOptions(), &error), qPrintable(error));
+    const QString problem = checkChartFile(path, ChartOptions::Paper::A4);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestChart::commandWritesEachFormat_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<ChartOptions::Paper>("paper");
+    QTest::newRow("svg") << "out.svg" << QStringList() << ChartOptions::Paper::A4;
+    QTest::newRow("pdf") << "out.pdf" << QStringList() << ChartOptions::Paper::A4;
+    QTest::newRow("png") << "out.png" << QStringList() << ChartOptions::Paper::A4;
+    QTest::newRow("pdf, letter") << "out.pdf" << QStringList{"--paper", "letter"}
+                                 << ChartOptions::Paper::Letter;
+    QTest::newRow("png, letter") << "out.png" << QStringList{"--paper", "letter"}
+                                 << ChartOptions::Paper::Letter;
+    QTest::newRow("svg, title") << "out.svg" << QStringList{"--title", "Layout of mine"}
+                                << ChartOptions::Paper::A4;
+}
+
+void TestChart::commandWritesEachFormat() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(ChartOptions::Paper, paper);
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("table.cbt"));
+    {
+        QFile f(table);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tableBytes(mixedTable()));
+    }
+    const QString out = dir.filePath(file);
+    const ToolRun run = runTool(QStringList{"chart", table, "-o", out} + options);
+    QVERIFY2(run.finished, "chordmap-table did not finish");
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QString problem = checkChartFile(out, paper);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const qsizetype title = options.indexOf(QStringLiteral("--title"));
+    if (title >= 0) {
+        QString error;
+        QCOMPARE(countTexts(svgTexts(readAll(out), &error)).value(options[title + 1]), 1);
+    }
+}
+
+void TestChart::commandRejectsABadExtension() {
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("table.cbt"));
+    {
+        QFile f(table);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tableBytes(mixedTable()));
+    }
+    const QString out = dir.filePath(QStringLiteral("out.jpg"));
+    const ToolRun run = runTool({QStringLiteral("chart"), table, QStringLiteral("-o"), out});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("chordmap-table: "), run.err.constData());
+    QVERIFY(!QFile::exists(out));
+}
+
+int main(int argc, char** argv) {
+    chordmap::testing::prepareTestEnvironment();
+    QGuiApplication app(argc, argv);
+    TestChart test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_chart.moc"
