@@ -318,8 +318,10 @@ int runChart(const QStringList& arguments, ChartWriter writeChart) {
     if (!bytes)
         return kExitFailure;
     QString error;
-    if (!writeChart(readTable(*bytes), out, options, &error))
-        return fileError(out, error);
+    if (!writeChart(readTable(*bytes), out, options, &error)) {
+        printError(error); // it names the file itself
+        return kExitFailure;
+    }
     return kExitSuccess;
 }
 
@@ -453,6 +455,16 @@ const QString kExport = QStringLiteral("export");
 const QString kImport = QStringLiteral("import");
 
 } // namespace
+
+void installToolMessageHandler() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            return;
+        if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+            return;
+        printError(message);
+    });
+}
 
 bool commandNeedsGui(int argc, char** argv) {
     return argc > 1 && std::strcmp(argv[1], "chart") == 0;

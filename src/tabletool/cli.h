@@ -21,6 +21,12 @@ using ChartWriter = bool (*)(const ChordTable& table, const QString& path,
 // exists: the command is always the first argument.
 bool commandNeedsGui(int argc, char** argv);
 
+// Routes Qt's own messages to standard error as "chordmap-table: ...",
+// without Qt's debug chatter and without the note that a session without a
+// login has no runtime folder, which the chart does not need. Call before
+// creating the application.
+void installToolMessageHandler();
+
 // Runs chordmap-table with `arguments` (the program first) in the
 // application already created; returns the exit status.
 int runTableTool(const QStringList& arguments, ChartWriter writeChart);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 int main(int argc, char** argv) {
+    chordmap::installToolMessageHandler();
     if (chordmap::commandNeedsGui(argc, argv)) {
         // The chart is drawn into files only, so it never needs a display:
         // the offscreen platform lets it run over SSH or in a script.
