@@ -182,7 +182,7 @@ void ChartPainter::paintOffPad(const QList<int>& offPadSlots) {
     paintHeading(m_layout.offPadHeading, QStringLiteral("Chords the pad cannot show"),
                  offPadSlots.isEmpty()
                      ? QString()
-                     : QStringLiteral("%1, typed only from their grids").arg(offPadSlots.size()));
+                     : QStringLiteral("%1, shown only by their grids").arg(offPadSlots.size()));
     if (offPadSlots.isEmpty()) {
         text(m_layout.offPadNone, QStringLiteral("None: every chord of this table is on the pads."),
              m_layout.nameFont, kQuiet);
