@@ -44,7 +44,8 @@ QString shown(const QString& value) {
 }
 
 // Builds the chord of `keys`; fails on a key outside 0-15 or a key given twice.
-std::optional<QString> chordOfKeys(const QList<int>& keys, const QString& field, Problem* problem) {
+std::optional<QString> chordOfKeys(const QList<int>& keys, Problem* problem) {
+    const QString field = QStringLiteral("keys");
     QString chord = PatternList::zero();
     for (int k : keys) {
         if (k < 0 || k >= kPadKeys) {
@@ -64,10 +65,10 @@ std::optional<QString> chordOfKeys(const QList<int>& keys, const QString& field,
 // keys field is empty). Both empty means the chord of no key, which is also
 // what export writes for an unused slot.
 std::optional<QString> resolveChord(const QString& chord, const std::optional<QList<int>>& keys,
-                                    const QString& keysField, Problem* problem) {
+                                    Problem* problem) {
     std::optional<QString> fromKeys;
     if (keys) {
-        fromKeys = chordOfKeys(*keys, keysField, problem);
+        fromKeys = chordOfKeys(*keys, problem);
         if (!fromKeys)
             return std::nullopt;
     }
@@ -95,11 +96,12 @@ std::optional<QString> resolveChord(const QString& chord, const std::optional<QL
         return std::nullopt;
     }
     if (fromKeys && *fromKeys != chord) {
-        const QList<int> chordKeys = keysOfChord(chord);
-        const QString has = chordKeys.isEmpty() ? QStringLiteral("no keys")
-                                                : QStringLiteral("keys ") + keysText(chordKeys);
-        *problem = {keysField, QStringLiteral("keys %1 do not match chord %2, which has %3")
-                                   .arg(keysText(*keys), chord, has)};
+        const QList<int> actual = keysOfChord(chord);
+        const QString has = actual.isEmpty() ? QStringLiteral("no keys")
+                                             : QStringLiteral("keys ") + keysText(actual);
+        *problem = {QStringLiteral("keys"),
+                    QStringLiteral("keys %1 do not match chord %2, which has %3")
+                        .arg(keysText(*keys), chord, has)};
         return std::nullopt;
     }
     return chord;
@@ -135,9 +137,9 @@ struct SlotInput {
 
 // Fills slot `slot` of `table`; the name fields are called `nameField(row)`.
 template <typename NameField>
-bool putSlot(ChordTable& table, int slot, const SlotInput& in, const QString& keysField,
-             NameField nameField, Problem* problem) {
-    const std::optional<QString> chord = resolveChord(in.chord, in.keys, keysField, problem);
+bool putSlot(ChordTable& table, int slot, const SlotInput& in, NameField nameField,
+             Problem* problem) {
+    const std::optional<QString> chord = resolveChord(in.chord, in.keys, problem);
     if (!chord)
         return false;
     table.chords.set(slot, *chord);
@@ -302,7 +304,7 @@ std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
         Problem problem;
         const auto nameField = [](int row) { return QStringLiteral("names.%1").arg(row); };
         if (!jsonSlotInput(object, &in, &problem) ||
-            !putSlot(table, *slot, in, QStringLiteral("keys"), nameField, &problem))
+            !putSlot(table, *slot, in, nameField, &problem))
             return fail(place + QStringLiteral(", field ") + problem.field, problem.message);
     }
     return table;
@@ -535,7 +537,7 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
             for (int row = 0; row < kNameRows; ++row)
                 in.names[size_t(row)] = text[3 + (kNameRows - 1 - row)];
             const auto nameField = [](int row) { return QStringLiteral("row%1").arg(row); };
-            good = putSlot(table, slot, in, QStringLiteral("keys"), nameField, &problem);
+            good = putSlot(table, slot, in, nameField, &problem);
         }
         if (!good)
             return fail(lineOfField(kCsvHeader.indexOf(problem.field)), problem.field,
