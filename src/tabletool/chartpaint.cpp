@@ -5,8 +5,9 @@
 #include "tabletool/chartlayout.h"
 #include "tabletool/charttext.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 
 namespace chordmap {
 
@@ -40,7 +41,7 @@ const std::array<QString, kChartPads> kPadTitles = {QStringLiteral("Plain"),
 class ChartPainter {
 public:
     ChartPainter(QPainter& painter, const ChordTable& table, const ChartLayout& layout)
-        : p(painter), m_table(table), m_layout(layout), m_fonts(painter) {}
+        : m_painter(painter), m_table(table), m_layout(layout), m_fonts(painter) {}
 
     void paint(const QString& title, const QList<int>& offPadSlots);
 
@@ -54,7 +55,7 @@ private:
     void text(const QRectF& place, const QString& s, qreal points, const QColor& color,
               Qt::Alignment alignment = Qt::AlignLeft, bool bold = false);
 
-    QPainter& p;
+    QPainter& m_painter;
     const ChordTable& m_table;
     const ChartLayout& m_layout;
     ChartFonts m_fonts;
@@ -62,24 +63,24 @@ private:
 
 void ChartPainter::text(const QRectF& place, const QString& s, qreal points, const QColor& color,
                         Qt::Alignment alignment, bool bold) {
-    p.setFont(m_fonts.font(points, bold));
-    p.setPen(color);
-    drawFitted(p, place, s, alignment);
+    m_painter.setFont(m_fonts.font(points, bold));
+    m_painter.setPen(color);
+    drawFitted(m_painter, place, s, alignment);
 }
 
 void ChartPainter::paintHeading(const QRectF& place, const QString& heading, const QString& note) {
-    p.setFont(m_fonts.font(m_layout.headingFont, true));
-    p.setPen(kInk);
-    const qreal width = drawFitted(p, place, heading, Qt::AlignLeft);
+    m_painter.setFont(m_fonts.font(m_layout.headingFont, true));
+    m_painter.setPen(kInk);
+    const qreal width = drawFitted(m_painter, place, heading, Qt::AlignLeft);
     if (!note.isEmpty())
         text(place.adjusted(width + 6, 0, 0, 0), note, m_layout.smallFont + 0.5, kQuiet);
 }
 
 void ChartPainter::paintGrid(const MiniGrid& grid, const QString& chord, const QColor& ink) {
-    p.setPen(QPen(kGridEdge, 0.35));
+    m_painter.setPen(QPen(kGridEdge, 0.35));
     for (int k = 0; k < kPadKeys; ++k) {
-        p.setBrush(patternBit(chord, k) ? ink : QColor(Qt::white));
-        p.drawRect(grid.squareRect(k));
+        m_painter.setBrush(patternBit(chord, k) ? ink : QColor(Qt::white));
+        m_painter.drawRect(grid.squareRect(k));
     }
 }
 
@@ -88,42 +89,43 @@ void ChartPainter::paintPad(int index) {
     const int row = kPadRows[index];
     paintHeading(pad.heading, kPadTitles[index], QStringLiteral("name row %1").arg(row));
 
-    p.setPen(QPen(kPanelEdge, 0.5));
-    p.setBrush(kPanelFill);
-    p.drawRoundedRect(pad.panel, 4, 4);
-    p.setPen(QPen(kKeyEdge, 0.6));
-    p.setBrush(kKeyFill);
+    m_painter.setPen(QPen(kPanelEdge, 0.5));
+    m_painter.setBrush(kPanelFill);
+    m_painter.drawRoundedRect(pad.panel, 4, 4);
+    m_painter.setPen(QPen(kKeyEdge, 0.6));
+    m_painter.setBrush(kKeyFill);
     for (const QRectF& key : pad.keys)
-        p.drawRoundedRect(key, 3, 3);
+        m_painter.drawRoundedRect(key, 3, 3);
 
     const QFont keyFont = m_fonts.font(pad.keyFont);
-    p.setPen(kInk);
+    m_painter.setPen(kInk);
     for (int k = 0; k < kPadKeys; ++k) {
-        drawFitted(p, fitName(keyFont, p.device(), pad.keyNames[k],
-                              m_table.nameFor(keyChord(k), row), Qt::AlignHCenter, kShrinkOnPad));
+        drawFitted(m_painter,
+                   fitName(keyFont, m_painter.device(), pad.keyNames[k],
+                           m_table.nameFor(keyChord(k), row), Qt::AlignHCenter, kShrinkOnPad));
     }
 
     const QFont labelFont = m_fonts.font(pad.labelFont);
     for (int n = 0; n < kChordLabels; ++n) {
         const QRectF& place = pad.labels[n];
         const FittedName fitted =
-            fitName(labelFont, p.device(), place.adjusted(1, 0, -1, 0),
+            fitName(labelFont, m_painter.device(), place.adjusted(1, 0, -1, 0),
                     m_table.nameFor(labelChord(n), row), Qt::AlignHCenter, kShrinkOnPad);
         if (fitted.text.isEmpty())
             continue;
         // A block's name sits on a tint, so that it is not read as one of
         // the pair names beside it in the same gap.
         if (n >= 24) {
-            const qreal height =
-                std::min(place.height(), QFontMetricsF(fitted.font, p.device()).height() + 1);
+            const qreal height = std::min(
+                place.height(), QFontMetricsF(fitted.font, m_painter.device()).height() + 1);
             const QRectF tint(fitted.origin.x() - 1.5, place.center().y() - height / 2,
                               fitted.width + 3, height);
-            p.setPen(Qt::NoPen);
-            p.setBrush(kCrossingFill);
-            p.drawRoundedRect(tint & place, 2, 2);
+            m_painter.setPen(Qt::NoPen);
+            m_painter.setBrush(kCrossingFill);
+            m_painter.drawRoundedRect(tint & place, 2, 2);
         }
-        p.setPen(kInk);
-        drawFitted(p, fitted);
+        m_painter.setPen(kInk);
+        drawFitted(m_painter, fitted);
     }
 }
 
@@ -162,9 +164,9 @@ void ChartPainter::paintCard(int slot) {
         mark = QStringLiteral("bad pattern");
         break;
     }
-    p.setPen(edge);
-    p.setBrush(fill);
-    p.drawRoundedRect(card.frame, 2, 2);
+    m_painter.setPen(edge);
+    m_painter.setBrush(fill);
+    m_painter.drawRoundedRect(card.frame, 2, 2);
 
     const bool typed = use == SlotUse::Typed;
     text(card.number, QString::number(slot), m_layout.nameFont, typed ? kInk : kQuiet,
@@ -203,38 +205,37 @@ void ChartPainter::paintOffPad(const QList<int>& offPadSlots) {
 
 // The title, and on the same line how many slots the keyboard reaches.
 void ChartPainter::paintTitle(const QString& title) {
-    int counts[5] = {};
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        ++counts[static_cast<int>(slotUse(m_table, slot))];
-    const int never = counts[static_cast<int>(SlotUse::Shadowed)] +
-                      counts[static_cast<int>(SlotUse::NoChord)] +
-                      counts[static_cast<int>(SlotUse::BadPattern)];
-    QStringList parts = {
-        QStringLiteral("%1 slots typed").arg(counts[static_cast<int>(SlotUse::Typed)])};
-    if (never > 0)
+    auto count = [&](std::initializer_list<SlotUse> uses) {
+        int n = 0;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            n += std::find(uses.begin(), uses.end(), slotUse(m_table, slot)) != uses.end();
+        return n;
+    };
+    QStringList parts = {QStringLiteral("%1 slots typed").arg(count({SlotUse::Typed}))};
+    if (const int never = count({SlotUse::Shadowed, SlotUse::NoChord, SlotUse::BadPattern}))
         parts << QStringLiteral("%1 never typed").arg(never);
-    if (const int unused = counts[static_cast<int>(SlotUse::Unused)])
+    if (const int unused = count({SlotUse::Unused}))
         parts << QStringLiteral("%1 unused").arg(unused);
 
     const QRectF& place = m_layout.title;
     // The summary stands on the title's baseline.
-    const QFontMetricsF big(m_fonts.font(m_layout.titleFont, true), p.device());
+    const QFontMetricsF big(m_fonts.font(m_layout.titleFont, true), m_painter.device());
     const QFont small = m_fonts.font(m_layout.headingFont);
-    const QFontMetricsF smallMetrics(small, p.device());
+    const QFontMetricsF smallMetrics(small, m_painter.device());
     const qreal drop =
         (big.ascent() - big.descent() - smallMetrics.ascent() + smallMetrics.descent()) / 2;
-    p.setFont(small);
-    p.setPen(kQuiet);
+    m_painter.setFont(small);
+    m_painter.setPen(kQuiet);
     const QRectF summaryPlace(place.left() + place.width() / 2, place.top() + drop,
                               place.width() / 2, place.height());
     const qreal summary =
-        drawFitted(p, summaryPlace, parts.join(QStringLiteral(" \u00b7 ")), Qt::AlignRight);
+        drawFitted(m_painter, summaryPlace, parts.join(QStringLiteral(" \u00b7 ")), Qt::AlignRight);
     text(place.adjusted(0, 0, -(summary + 12), 0), title, m_layout.titleFont, kInk, Qt::AlignLeft,
          true);
 }
 
 void ChartPainter::paint(const QString& title, const QList<int>& offPadSlots) {
-    p.fillRect(QRectF(QPointF(0, 0), m_layout.page), Qt::white);
+    m_painter.fillRect(QRectF(QPointF(0, 0), m_layout.page), Qt::white);
     paintTitle(title);
     for (int i = 0; i < kChartPads; ++i)
         paintPad(i);
