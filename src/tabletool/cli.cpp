@@ -314,6 +314,10 @@ int runChart(const QStringList& arguments, ChartWriter writeChart) {
     else
         return line.error(QStringLiteral("--paper is a4 or letter"));
 
+    if (!writeChart) {
+        printError(QStringLiteral("this program cannot draw charts"));
+        return kExitFailure;
+    }
     const auto bytes = readOrReport(file);
     if (!bytes)
         return kExitFailure;

@@ -59,6 +59,8 @@ private slots:
     void runsWithoutADisplay_data();
     void runsWithoutADisplay();
     void standardInputAboveTheBound();
+    void onlyTheChartLoadsQtGui();
+    void chartHelperIsFoundBesideTheProgramFile();
 
     void exportWritesWhatTheExchangeMakes_data();
     void exportWritesWhatTheExchangeMakes();
@@ -172,6 +174,71 @@ void TestCli::standardInputAboveTheBound() {
     QVERIFY2(run.err.startsWith("chordmap-table: standard input: ") &&
                  run.err.contains(QByteArray::number(kMaxTableFileBytes)),
              run.err);
+}
+
+// Loading Qt Gui alone would double the start-up of check: the program
+// itself needs Qt Core only, and its chart helper brings Qt Gui.
+void TestCli::onlyTheChartLoadsQtGui() {
+    const QString helper =
+        QFileInfo(CHORDMAP_TABLE_EXE).absolutePath() + QStringLiteral("/chordmap-table-chart");
+    auto needed = [](const QString& program) {
+        QProcess readelf;
+        readelf.start("readelf", {"--dynamic", program});
+        if (!readelf.waitForFinished(20000) || readelf.exitCode() != 0)
+            return QByteArray();
+        return readelf.readAllStandardOutput();
+    };
+    const QByteArray tool = needed(CHORDMAP_TABLE_EXE);
+    if (tool.isEmpty())
+        QSKIP("readelf cannot read the program");
+    QVERIFY2(tool.contains("libQt6Core"), tool);
+    QVERIFY2(!tool.contains("libQt6Gui") && !tool.contains("libQt6Svg"), tool);
+    const QByteArray chart = needed(helper);
+    QVERIFY2(chart.contains("libQt6Gui") && chart.contains("libQt6Svg"), chart);
+}
+
+// The helper is found from the program's own file, not from its name on
+// the command line: through a link it still runs, and a lone copy of the
+// program says what is missing instead of running something else.
+void TestCli::chartHelperIsFoundBesideTheProgramFile() {
+    QTemporaryDir dir;
+    const QString table = writeFile(dir, "t.cbt", sampleTable());
+    const QString link = dir.filePath("linked-tool");
+    QVERIFY(QFile::link(CHORDMAP_TABLE_EXE, link));
+    QProcess viaLink;
+    viaLink.setProcessEnvironment(noDisplayEnvironment());
+    viaLink.start(link, {"chart", table, "-o", dir.filePath("c.svg")});
+    QVERIFY(viaLink.waitForFinished(20000));
+    QCOMPARE(viaLink.exitCode(), 0);
+    QVERIFY(readAll(dir.filePath("c.svg")).contains("<svg"));
+
+    const QString copy = dir.filePath("copied-tool");
+    QVERIFY(QFile::copy(CHORDMAP_TABLE_EXE, copy));
+    // A look-alike in the current folder and on PATH must not be run.
+    const QString fake = dir.filePath("chordmap-table-chart");
+    writeAll(fake, "#!/bin/sh\necho fake >&2\nexit 0\n");
+    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTemporaryDir elsewhere;
+    const QString lone = elsewhere.filePath("copied-tool");
+    QVERIFY(QFile::rename(copy, lone));
+    QProcessEnvironment env = noDisplayEnvironment();
+    env.insert("PATH", dir.path() + ":" + env.value("PATH"));
+    QProcess alone;
+    alone.setProcessEnvironment(env);
+    alone.setWorkingDirectory(dir.path());
+    alone.start(lone, {"chart", table, "-o", dir.filePath("d.svg")});
+    QVERIFY(alone.waitForFinished(20000));
+    QCOMPARE(alone.exitCode(), 2);
+    const QByteArray err = alone.readAllStandardError();
+    QVERIFY2(err.startsWith("chordmap-table: chart needs its helper program "
+                            "chordmap-table-chart") &&
+                 !err.contains("fake"),
+             err);
+    QVERIFY(!QFileInfo::exists(dir.filePath("d.svg")));
+    // The other commands need no helper.
+    alone.start(lone, {"check", "--quiet", table});
+    QVERIFY(alone.waitForFinished(20000));
+    QCOMPARE(alone.exitCode(), 0);
 }
 
 void TestCli::exportWritesWhatTheExchangeMakes_data() {

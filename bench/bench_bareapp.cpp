@@ -1,0 +1,8 @@
+// The yardstick of chordmap-table's start-up: a Qt Core program that creates
+// its application object and exits at once.
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return 0;
+}
