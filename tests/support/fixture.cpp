@@ -163,15 +163,21 @@ public:
     void answer(QWidget* window) override {
         auto* box = static_cast<QMessageBox*>(window);
         texts << box->text();
-        QAbstractButton* button = box->button(m_button);
-        if (m_button == QMessageBox::NoButton)
-            button = box->defaultButton();
+        if (m_button != QMessageBox::NoButton) {
+            if (QAbstractButton* button = box->button(m_button))
+                button->click();
+            else
+                failAndClose(box, "message box without the button to answer with");
+            return;
+        }
+        // Enter picks the default button, or the only one there is.
+        QAbstractButton* button = box->defaultButton();
+        if (!button && box->buttons().size() == 1)
+            button = box->buttons().constFirst();
         if (button)
             button->click();
-        else if (m_button == QMessageBox::NoButton)
-            box->accept();
         else
-            failAndClose(box, "message box without the button to answer with");
+            box->accept();
     }
 
 private:

@@ -37,9 +37,9 @@ QRect inContent(const chordmap::main& w, const QWidget* control);
 // no helper takes fails the test at once with its text (a message box's
 // text, otherwise its title) and is closed, so that nothing waits for it.
 
-// Runs `action` and answers every message box that shows meanwhile with
-// its default button, or with `button` when one is given; returns the
-// texts of the boxes in order.
+// Runs `action` and answers every message box that shows meanwhile as
+// Enter would (its default button, or its only one), or with `button` when
+// one is given; returns the texts of the boxes in order.
 QStringList answerMessageBoxes(const std::function<void()>& action,
                                QMessageBox::StandardButton button = QMessageBox::NoButton);
 

@@ -6,10 +6,8 @@
 
 #include <QDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <memory>
 
 using chordmap::testing::answerMessageBoxes;
 using chordmap::testing::PaintCounter;
@@ -17,13 +15,15 @@ using chordmap::testing::withModalDialog;
 using chordmap::testing::withModalDialogs;
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+Q_DECLARE_METATYPE(QMessageBox::StandardButtons)
 
 namespace {
 
-// Shows a question box modally and returns the button that closed it.
-int ask(const QString& text, QMessageBox::StandardButton defaultButton = QMessageBox::No) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), text,
-                    QMessageBox::Yes | QMessageBox::No);
+// Shows a message box modally and returns what exec() gives.
+int ask(const QString& text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::StandardButton defaultButton = QMessageBox::No) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), text, buttons);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return box.exec();
@@ -88,20 +88,31 @@ private slots:
 };
 
 void tst_fixture::answersEveryBoxInTurn_data() {
-    QTest::addColumn<QMessageBox::StandardButton>("button");
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+    QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+    QTest::addColumn<QMessageBox::StandardButton>("button"); // to answer with
     QTest::addColumn<int>("result");
-    QTest::newRow("default button") << QMessageBox::NoButton << int(QMessageBox::No);
-    QTest::newRow("chosen button") << QMessageBox::Yes << int(QMessageBox::Yes);
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+    QTest::newRow("default button")
+        << yesNo << QMessageBox::No << QMessageBox::NoButton << int(QMessageBox::No);
+    QTest::newRow("chosen button")
+        << yesNo << QMessageBox::No << QMessageBox::Yes << int(QMessageBox::Yes);
+    // As the window's own messages: one button, none made the default.
+    QTest::newRow("only OK, no default")
+        << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::NoButton
+        << QMessageBox::NoButton << int(QMessageBox::Ok);
 }
 
 void tst_fixture::answersEveryBoxInTurn() {
+    QFETCH(QMessageBox::StandardButtons, buttons);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
     QFETCH(QMessageBox::StandardButton, button);
     QFETCH(int, result);
     QList<int> results;
     const QStringList texts = answerMessageBoxes(
         [&] {
-            results << ask("first");
-            results << ask("second");
+            results << ask("first", buttons, defaultButton);
+            results << ask("second", buttons, defaultButton);
         },
         button);
     QCOMPARE(texts, QStringList({"first", "second"}));
