@@ -9,22 +9,21 @@ namespace chordmap {
 
 namespace {
 
-// The file's bytes as UTF-8 without a byte-order mark. A UTF-16 file is
-// decoded first; its lines are then found in the UTF-8 text, which has the
-// same line ends.
+// The file's bytes as UTF-8 without a byte-order mark. A UTF-16 file (the
+// reader's tableEncoding() tells) is decoded first; its lines are then
+// found in the UTF-8 text, which has the same line ends.
 QByteArray utf8Body(const QByteArray& bytes, FileLayout& layout) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    const QStringConverter::Encoding encoding = tableEncoding(bytes);
+    if (encoding == QStringConverter::Utf8) {
+        if (!bytes.startsWith("\xEF\xBB\xBF"))
+            return bytes;
         layout.byteOrderMark = true;
         return bytes.mid(3);
     }
-    const bool le = bytes.startsWith("\xFF\xFE");
-    const bool be = bytes.startsWith("\xFE\xFF");
-    if (!le && !be)
-        return bytes;
     layout.byteOrderMark = true;
-    layout.encoding = le ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE");
-    QStringDecoder decode(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    const QString text = decode(bytes); // the decoder drops the leading mark
+    layout.encoding = QString::fromLatin1(QStringConverter::nameForEncoding(encoding));
+    QStringDecoder decode(encoding); // drops the leading mark
+    const QString text = decode(bytes);
     return text.toUtf8();
 }
 

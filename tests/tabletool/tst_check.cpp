@@ -236,6 +236,10 @@ void TestCheck::findings_data() {
     QTest::newRow("changes-on-save: UTF-16")
         << utf16Table << QStringList{changed({}, {1}, 1)}
         << "the file is UTF-16LE text with a byte-order mark; Save writes UTF-8";
+    QStringEncoder utf16be(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("changes-on-save: UTF-16BE with CR LF")
+        << QByteArray(utf16be(QString::fromUtf8(withLineEnd(clean, 3, "\r\n"))))
+        << QStringList{changed({}, {1}, 1), changed({2}, {3}, 3)} << "UTF-16BE text";
     // Without a marker only the pattern lines are compared.
     QTest::newRow("changes-on-save: no marker, CR LF")
         << withLineEnd(tableFile(keyPatterns().mid(0, 32), {}, false), 2, "\r\n")
