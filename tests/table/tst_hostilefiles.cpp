@@ -347,7 +347,9 @@ void TestHostileFiles::encodingComesFromTheFirstBytesOnly() {
 void TestHostileFiles::saveKeepsThePermissionBits_data() {
 #ifdef Q_OS_UNIX
     QTest::addColumn<int>("mode");
-    for (int mode : {0600, 0640, 0644, 0664, 0666, 0700, 0604, 0200})
+    // Write-only for the owner and the set-group-ID and sticky bits are
+    // what QSaveFile alone does not keep (the first as root only).
+    for (int mode : {0600, 0640, 0644, 0664, 0666, 0700, 0604, 0200, 0220, 02664, 01644})
         QTest::newRow(qPrintable(QString::number(mode, 8))) << mode;
 #endif
 }
