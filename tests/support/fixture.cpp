@@ -102,8 +102,11 @@ protected:
 // Installed on the application while any watch is active.
 std::unique_ptr<ShowFilter> g_showFilter;
 
+// Installed for the whole run by failOnUnansweredModalWindows().
+bool g_alwaysWatching = false;
+
 ModalWatch::ModalWatch() {
-    if (watches().empty()) {
+    if (watches().empty() && !g_alwaysWatching) {
         g_showFilter = std::make_unique<ShowFilter>();
         qApp->installEventFilter(g_showFilter.get());
     }
@@ -112,7 +115,7 @@ ModalWatch::ModalWatch() {
 
 ModalWatch::~ModalWatch() {
     watches().pop_back();
-    if (watches().empty())
+    if (watches().empty() && !g_alwaysWatching)
         g_showFilter.reset();
     // A window shown without a loop of its own (open() rather than exec())
     // may still wait for its answer when the action is over.
@@ -271,6 +274,16 @@ void deliverRepaints(QWidget* widget) {
     // that request now paints every marked widget of the window.
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(widget->window(), &request);
+}
+
+void failOnUnansweredModalWindows() {
+    if (g_alwaysWatching)
+        return;
+    g_alwaysWatching = true;
+    if (!g_showFilter) {
+        g_showFilter = std::make_unique<ShowFilter>();
+        qApp->installEventFilter(g_showFilter.get());
+    }
 }
 
 } // namespace chordmap::testing

@@ -55,6 +55,11 @@ void withModalDialog(const std::function<void(QWidget* dialog)>& handler,
 void withModalDialogs(const QList<std::function<void(QWidget* dialog)>>& handlers,
                       const std::function<void()>& action);
 
+// From now on, a modal window that shows while no helper above is watching
+// fails the test at once and is closed, instead of waiting for the time
+// limit. The test main turns this on for every window test.
+void failOnUnansweredModalWindows();
+
 // Counts the paint events that a shown widget receives.
 class PaintCounter : public QObject {
 public:

@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 
 #include "app/app.h"
+#include "support/fixture.h"
 #include "support/sandbox.h"
 
 namespace chordmap::testing {
@@ -8,6 +9,7 @@ namespace chordmap::testing {
 int runTests(QObject* test, int argc, char** argv) {
     prepareTestEnvironment();
     App app(argc, argv);
+    failOnUnansweredModalWindows();
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(test, argc, argv);
 }

@@ -85,6 +85,7 @@ private slots:
     void fewerDialogsThanHandlers() {
         withModalDialogs({accept, accept}, [] { qInfo("action returned %d", pick("Open")); });
     }
+    void dialogWithNoHelperAtAll() { qInfo("action returned %d", pick("Open")); }
 };
 
 void tst_fixture::answersEveryBoxInTurn_data() {
@@ -194,6 +195,9 @@ void tst_fixture::helperFailsTheTest_data() {
                                       << R"(the handler left the dialog open: "Open")" << true << 0;
     QTest::newRow("no dialog") << "noDialog"
                                << "no modal dialog was shown" << false << 0;
+    QTest::newRow("dialog while no helper watches")
+        << "dialogWithNoHelperAtAll"
+        << R"(modal window that no helper answers: "Open")" << true << 0;
     QTest::newRow("fewer dialogs than handlers") << "fewerDialogsThanHandlers"
                                                  << "1 of 2 modal windows were shown" << false << 1;
 }
