@@ -52,4 +52,23 @@ std::optional<QString> parseChordArgument(const QString& text) {
     return chord;
 }
 
+QString escapedControls(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool control = (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+        if (control)
+            shown += QStringLiteral("\\x") +
+                     QString::number(int(u), 16).toUpper().rightJustified(2, u'0');
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+QString quotedText(const QString& text) {
+    return u'"' + escapedControls(text) + u'"';
+}
+
 } // namespace chordmap

@@ -24,4 +24,11 @@ QStringList chordPicture(const QString& chord);
 // text is neither.
 std::optional<QString> parseChordArgument(const QString& text);
 
+// `text` with its control characters (other than TAB) written as \xHH: a
+// table file from elsewhere must not send escape sequences to the user's
+// terminal through a message.
+QString escapedControls(const QString& text);
+// The same in double quotes, for names and chords in text output.
+QString quotedText(const QString& text);
+
 } // namespace chordmap

@@ -23,8 +23,11 @@ namespace {
 
 const QString kProgram = QStringLiteral("chordmap-table");
 
+// Messages may quote the input (an import error shows the bad field), so
+// their control characters are escaped.
 void printError(const QString& message) {
-    std::fputs(qPrintable(kProgram + QStringLiteral(": ") + message + u'\n'), stderr);
+    const QString line = kProgram + QStringLiteral(": ") + escapedControls(message) + u'\n';
+    std::fputs(line.toUtf8().constData(), stderr);
 }
 
 void printOut(const QString& text) {

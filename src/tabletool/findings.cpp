@@ -23,7 +23,7 @@ const QString kChangesOnSave = QStringLiteral("changes-on-save");
 const QString kNotOnPad = QStringLiteral("not-on-pad");
 
 QString quoted(const QString& text) {
-    return u'"' + text + u'"';
+    return quotedText(text);
 }
 
 QString slotRange(int first, int last) {

@@ -13,7 +13,7 @@ namespace chordmap {
 namespace {
 
 QString quoted(const QString& text) {
-    return u'"' + text + u'"';
+    return quotedText(text);
 }
 
 QJsonArray keysJson(const QString& chord) {

@@ -114,6 +114,7 @@ private slots:
 
     void exitStatusAndTextForm_data();
     void exitStatusAndTextForm();
+    void controlCharactersAreShownEscaped();
     void jsonForm();
     void quietOnlySetsTheStatus_data();
     void quietOnlySetsTheStatus();
@@ -354,6 +355,16 @@ void TestCheck::exitStatusAndTextForm() {
     QStringList printed = QString::fromUtf8(run.out).split(u'\n');
     QCOMPARE(printed.takeLast(), QString()); // every line ends in LF
     QCOMPARE(printed, expected);
+}
+
+// Text from the file never sends a control sequence to the terminal.
+void TestCheck::controlCharactersAreShownEscaped() {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "t.cbt", withPattern(3, "\x1b[2J\x1b]0;x\x07"));
+    const ToolRun run = runTool({"check", path});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(!run.out.contains('\x1b') && !run.out.contains('\x07'), run.out);
+    QVERIFY2(run.out.contains("the chord \"\\x1B[2J\\x1B]0;x\\x07\" of slot 3"), run.out);
 }
 
 void TestCheck::jsonForm() {

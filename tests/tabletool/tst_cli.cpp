@@ -407,6 +407,12 @@ void TestCli::importFailureWritesNothing_data() {
     QTest::newRow("-o is the input")
         << "t.json" << QByteArray("{}") << QStringList{"import", "@IN", "-o", "@IN"}
         << "would overwrite the input";
+    // The message quotes the bad field; its escape sequence stays off the terminal.
+    QTest::newRow("control characters in the bad field")
+        << "t.csv"
+        << tableToCsv(readTable(sampleTable()))
+               .replace("\n0,1000000000000000,", "\n0,\x1b[2J\x1b]0;x\x07,")
+        << plain << "\\x1B[2J\\x1B]0;x\\x07";
     QTest::newRow("-o in a missing folder")
         << "t.csv" << QByteArray() << QStringList{"import", "@IN", "-o", "no/such/out.cbt"}
         << "no/such/out.cbt: ";
@@ -434,6 +440,7 @@ void TestCli::importFailureWritesNothing() {
     QVERIFY2(run.err.startsWith("chordmap-table: ") && run.err.contains(error.toUtf8()) &&
                  run.err.count('\n') == 1,
              run.err);
+    QVERIFY2(!run.err.contains('\x1b') && !run.err.contains('\x07'), run.err);
     QCOMPARE(filesIn(dir), before);
     QCOMPARE(readAll(dir.filePath(in)), inBytes);
 

@@ -65,6 +65,8 @@ private slots:
     void chordArgument();
     void picture_data();
     void picture();
+    void quotedText_data();
+    void quotedText();
     void namesInTheTable();
     void chordInTheTable();
 
@@ -133,6 +135,26 @@ void TestLookup::picture() {
     QCOMPARE(chordPicture(chord), rows);
 }
 
+void TestLookup::quotedText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "a b"
+                           << "\"a b\"";
+    QTest::newRow("TAB stays") << "a\tb"
+                               << "\"a\tb\"";
+    QTest::newRow("escape sequence") << "a\x1b[31mb"
+                                     << "\"a\\x1B[31mb\"";
+    QTest::newRow("bell, DEL and C1") << QString("\x07\x7f") + QChar(0x9b) << "\"\\x07\\x7F\\x9B\"";
+    QTest::newRow("letters beyond ASCII") << "\u00e9\u20ac"
+                                          << "\"\u00e9\u20ac\"";
+}
+
+void TestLookup::quotedText() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(chordmap::quotedText(text), shown);
+}
+
 void TestLookup::namesInTheTable() {
     const ChordTable table = readTable(sampleFile());
     QStringList found;
@@ -197,6 +219,16 @@ void TestLookup::namesThroughTheTool() {
     QVERIFY2(shadowed.out.startsWith("\"x\": slot 9, row 1, keys 0+1, never typed or shown: "
                                      "slot 1 has the same chord\n"),
              shadowed.out);
+
+    // A name from the file reaches the terminal without its escape sequence.
+    QStringList patterns(32, QString(16, u'0'));
+    patterns[0] = chordOf({0});
+    const QString hostile = m_dir.filePath("hostile.cbt");
+    writeAll(hostile, tableFile(patterns, {"\x1b]0;owned\x07\t\t\t"}));
+    const ToolRun escaped = runTool({"lookup", hostile, "\x1b]0;owned\x07"});
+    QCOMPARE(escaped.exitCode, 0);
+    QVERIFY2(!escaped.out.contains('\x1b') && escaped.out.startsWith("\"\\x1B]0;owned\\x07\": "),
+             escaped.out);
 
     // A NAME that looks like an option follows "--".
     const ToolRun dashed = runTool({"lookup", sample(), "--", "-x"});
