@@ -1,7 +1,8 @@
-// Loading tables through kbdload: a 32-slot table from memory, and files of
+// Loading tables: a 32-slot table from memory through kbdload, and files of
 // 10^4 to 10^6 pattern lines with their time, growth and peak memory.
 #include "app/app.h"
 #include "benchsupport.h"
+#include "table/files.h"
 #include "table/textformat.h"
 #include "window/main.h"
 
@@ -63,16 +64,16 @@ void loadBytes(chordmap::main& window, const QByteArray& bytes) {
     window.kbdload(in);
 }
 
+// Loads a file as Load does: the checked, bounded read, then the table.
 void loadFile(chordmap::main& window, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot open %s", qPrintable(path));
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    window.kbdload(in);
+    QString error;
+    const auto table = readTableFile(path, &error);
+    if (!table)
+        qFatal("cannot read %s: %s", qPrintable(path), qPrintable(error));
+    window.showTable(*table);
 }
 
-// Reads the file's lines as kbdload does, without storing them: the share
+// Reads the file's lines as the reader does, without storing them: the share
 // of a load that is reading and decoding.
 qsizetype readLinesOnly(const QString& path) {
     QFile file(path);
@@ -218,7 +219,7 @@ void benchBigFiles(chordmap::main& window) {
     std::mt19937 smallRng(3);
     const QByteArray small = tableText(randomPatterns(32, smallRng)).toUtf8();
 
-    std::printf("(b) table files read through QFile + QTextStream (UTF-8) + kbdload\n");
+    std::printf("(b) table files read as Load reads them: readTableFile + showTable\n");
     std::printf("    %10s %10s %12s %12s %10s %12s %12s\n", "lines", "file [MB]", "load [ms]",
                 "ns per line", "x prev", "read [ms]", "store+rest");
     double previous = 0;
