@@ -69,9 +69,6 @@ public:
         m_parser.addPositionalArgument(command, QStringLiteral("The command."), command);
     }
 
-    QCommandLineParser& parser() { return m_parser; }
-    const QString& command() const { return m_command; }
-
     void addOption(const QCommandLineOption& option) { m_parser.addOption(option); }
     void addPositional(const QString& name, const QString& description, const QString& syntax) {
         m_parser.addPositionalArgument(name, description, syntax);
@@ -123,7 +120,7 @@ QCommandLineOption outputOption(const QString& description) {
 
 const QString kFileHelp = QStringLiteral("The table file (.cbt); - reads standard input.");
 
-// A FILE or OUT must not be an option that lost its value, nor empty.
+// An empty FILE or OUT (as in -o "") names no file at all.
 bool usableName(const QString& name) {
     return !name.isEmpty();
 }
