@@ -6,8 +6,9 @@
 // the same bytes.
 //
 // Run from the build folder, seeded and with the dictionary:
-//   fuzz/fuzz_tableread -max_len=4096 -dict=<source>/fuzz/tableread.dict \
+//   fuzz/fuzz_tableread -max_len=4096 -dict=<source>/fuzz/tableread.dict
 //       <new corpus folder> <source>/fuzz/corpus/tableread
+// (one command line).
 
 #include "table/files.h"
 #include "table/textformat.h"
