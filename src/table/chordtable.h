@@ -38,8 +38,9 @@ int chordSlot(const PatternList& chords, const QString& chord, int lastSlot = kL
 // line has none, so whoever shows it keeps the names it already shows).
 class ChordTable {
 public:
-    // The chords, indexed by slot. After a read it holds at least 32
-    // entries; entries beyond slot 31 may exist and take part in lookups.
+    // The chords, indexed by slot. A table read from a file holds exactly
+    // 32; one built in code may hold more, and lookups never answer with a
+    // slot beyond 31.
     PatternList chords;
     bool hasNames = false;
 

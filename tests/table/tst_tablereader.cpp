@@ -119,7 +119,7 @@ void TestTableReader::reader() {
 }
 
 void TestTableReader::writerOutput() {
-    ChordTable t; // slots without an entry are written as the chord of no key
+    ChordTable t; // missing entries are written as all zeros
     t.chords.set(1, keyChord(3));
     t.setName(1, 3, "a");
     t.setName(1, 0, "\u00fc");
@@ -157,7 +157,7 @@ void TestTableReader::roundTripOfAFullTable() {
         for (int row = 0; row < 4; ++row) {
             QString expected = t.name(slot, row);
             if (row > 0)
-                expected = expected.trimmed(); // rows 3, 2, 1 lose outer spaces
+                expected = expected.trimmed(); // only the last field keeps its spaces
             QCOMPARE(back.name(slot, row), expected);
         }
     }
