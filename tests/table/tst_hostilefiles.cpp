@@ -3,6 +3,7 @@
 // tables, read-only targets and writes that fail on the way.
 #include "support/coremain.h"
 #include "support/reference.h"
+#include "support/testfiles.h"
 
 #include "table/chords.h"
 #include "table/files.h"
@@ -22,19 +23,10 @@
 #endif
 
 using namespace chordmap;
+using chordmap::testing::readAll;
+using chordmap::testing::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // A small table with names in several scripts, one outside the BMP.
 QString twinText(const QString& lineEnd = QStringLiteral("\n")) {
@@ -95,39 +87,15 @@ void makeHostile(const QString& kind, const QTemporaryDir& dir, const QString& p
 }
 
 #ifdef Q_OS_UNIX
-mode_t modeOf(const QString& path) {
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
+using chordmap::testing::FileSizeLimit;
+using chordmap::testing::modeOf;
+using chordmap::testing::setMode;
 
 mode_t typeOf(const QString& path) {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
-void setMode(const QString& path, mode_t mode) {
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
-}
-
-// Makes every write past `bytes` fail while it lives, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    struct rlimit m_saved {};
-    void (*m_handler)(int) = nullptr;
-};
 #endif
 
 ChordTable someTable(const QString& name) {

@@ -1,6 +1,8 @@
 // Table files in the window: the reader and writer adapters, Load, Save,
 // Save Default and the default table at start.
+#include "support/fakechooser.h"
 #include "support/fixture.h"
+#include "support/testfiles.h"
 #include "support/testmain.h"
 
 #include "controls/cbkey.h"
@@ -31,10 +33,14 @@
 using namespace chordmap;
 using chordmap::testing::answerMessageBoxes;
 using chordmap::testing::configPath;
+using chordmap::testing::FakeChooser;
+using chordmap::testing::fakeChooser;
 using chordmap::testing::makeWindow;
+using chordmap::testing::readAll;
 using chordmap::testing::tableText;
 using chordmap::testing::withModalDialog;
 using chordmap::testing::withModalDialogs;
+using chordmap::testing::writeAll;
 
 namespace {
 
@@ -61,17 +67,6 @@ QByteArray save(chordmap::main& w) {
     return buffer.data();
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // Types a name into the file dialog's name field, as the user would.
 void typeFileName(QFileDialog* dialog, const QString& name) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -79,50 +74,8 @@ void typeFileName(QFileDialog* dialog, const QString& name) {
     edit->setText(name);
 }
 
-// Answers Load and Save in place of the file dialogs.
-class FakeChooser : public TableFileChooser {
-public:
-    QString openAnswer;
-    QString saveAnswer;
-    QStringList asked; // "open", or "save <suggested name>"
-
-    QString chooseTableToOpen(QWidget*) override {
-        asked << QStringLiteral("open");
-        return openAnswer;
-    }
-    QString chooseTableToSave(QWidget*, const QString& suggestedName) override {
-        asked << QStringLiteral("save ") + suggestedName;
-        return saveAnswer;
-    }
-};
-
-FakeChooser* fakeChooser(chordmap::main& w) {
-    auto chooser = std::make_unique<FakeChooser>();
-    FakeChooser* raw = chooser.get();
-    w.setFileChooser(std::move(chooser));
-    return raw;
-}
-
 #ifdef Q_OS_LINUX
-// Makes every write past `bytes` fail, as a full disk would, while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    struct rlimit m_saved {};
-    void (*m_handler)(int) = nullptr;
-};
+using chordmap::testing::FileSizeLimit;
 #endif
 
 } // namespace

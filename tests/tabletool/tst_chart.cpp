@@ -2,6 +2,7 @@
 // the layout's places, fitting long names, and `chordmap-table chart` run as
 // a user runs it, without a display.
 #include "support/sandbox.h"
+#include "support/testfiles.h"
 
 #include "table/chords.h"
 #include "table/slotuse.h"
@@ -22,6 +23,7 @@
 #include <QtTest/QtTest>
 
 using namespace chordmap;
+using chordmap::testing::readAll;
 
 namespace {
 
@@ -139,11 +141,6 @@ QHash<QString, int> expectedNames(const ChordTable& t) {
         }
     }
     return counts;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray chartBytes(const QTemporaryDir& dir, const ChordTable& table, const QString& name,

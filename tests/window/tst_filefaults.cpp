@@ -1,7 +1,9 @@
 // The window facing hostile table files: a default table or a loaded file
 // that is a named pipe, a device, a link loop or far too big; UTF-16 tables;
 // saves over read-only or special files and saves that fail on the way.
+#include "support/fakechooser.h"
 #include "support/fixture.h"
+#include "support/testfiles.h"
 #include "support/testmain.h"
 
 #include "controls/cbkey.h"
@@ -26,39 +28,17 @@
 
 using namespace chordmap;
 using chordmap::testing::answerMessageBoxes;
+using chordmap::testing::chooseFile;
 using chordmap::testing::configPath;
 using chordmap::testing::makeWindow;
+using chordmap::testing::readAll;
 using chordmap::testing::tableText;
+using chordmap::testing::writeAll;
 
 namespace {
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// Answers Load and Save in place of the file dialogs.
-class FakeChooser : public TableFileChooser {
-public:
-    QString answer;
-    QString chooseTableToOpen(QWidget*) override { return answer; }
-    QString chooseTableToSave(QWidget*, const QString&) override { return answer; }
-};
-
-void chooseFile(chordmap::main& w, const QString& path) {
-    auto chooser = std::make_unique<FakeChooser>();
-    chooser->answer = path;
-    w.setFileChooser(std::move(chooser));
 }
 
 // Removes whatever is at `path`: a file, a link, a pipe or a folder.
@@ -149,34 +129,9 @@ QStringList stateOf(chordmap::main& w) {
 }
 
 #ifdef Q_OS_UNIX
-mode_t modeOf(const QString& path) {
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-void setMode(const QString& path, mode_t mode) {
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
-}
-
-// Makes every write past `bytes` fail while it lives, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    struct rlimit m_saved {};
-    void (*m_handler)(int) = nullptr;
-};
+using chordmap::testing::FileSizeLimit;
+using chordmap::testing::modeOf;
+using chordmap::testing::setMode;
 #endif
 
 } // namespace
