@@ -2,6 +2,7 @@
 // and line reader, the name-line split and the pattern list. Every result is
 // checked against a plain reading of the same text.
 
+#include "plainlines.h"
 #include "table/patternlist.h"
 #include "table/textformat.h"
 
@@ -23,24 +24,6 @@ void check(bool ok) {
 void prepare(QTextStream& stream, bool autoDetect) {
     stream.setEncoding(QStringConverter::Utf8);
     stream.setAutoDetectUnicode(autoDetect);
-}
-
-// Every CR LF, LF or CR ends a line; text after the last line end is a line.
-QStringList plainLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
 }
 
 } // namespace

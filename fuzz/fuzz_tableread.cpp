@@ -10,6 +10,7 @@
 //       <new corpus folder> <source>/fuzz/corpus/tableread
 // (one command line).
 
+#include "plainlines.h"
 #include "table/files.h"
 #include "table/textformat.h"
 
@@ -58,24 +59,6 @@ QString plainText(QByteArrayView bytes) {
         bytes = bytes.sliced(3);
     QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decode(bytes);
-}
-
-// Every CR LF, LF or CR ends a line; text after the last line end is a line.
-QStringList plainLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
 }
 
 // Rows 3, 2, 1, 0 of a name line: a field followed by a TAB is trimmed, the

@@ -2,7 +2,6 @@
 
 #include "table/textformat.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -247,15 +246,7 @@ bool nothingAt(const QString& path) {
 
 bool writeTextFileSafely(const QString& path, const std::function<void(QTextStream&)>& write,
                          QString* error) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QTextStream out(&buffer);
-        out.setEncoding(QStringConverter::Utf8);
-        out.setGenerateByteOrderMark(false);
-        write(out);
-    }
+    const QByteArray bytes = utf8Text(write);
     TargetState old;
     if (const QString why = refusalToReplace(path, &old); !why.isEmpty()) {
         *error = why;

@@ -102,7 +102,7 @@ void writeTable(QTextStream& out, const ChordTable& table) {
     }
 }
 
-QByteArray tableBytes(const ChordTable& table) {
+QByteArray utf8Text(const std::function<void(QTextStream&)>& write) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -110,9 +110,13 @@ QByteArray tableBytes(const ChordTable& table) {
         QTextStream out(&buffer);
         out.setEncoding(QStringConverter::Utf8);
         out.setGenerateByteOrderMark(false);
-        writeTable(out, table);
+        write(out);
     }
     return bytes;
+}
+
+QByteArray tableBytes(const ChordTable& table) {
+    return utf8Text([&table](QTextStream& out) { writeTable(out, table); });
 }
 
 LineReader::LineReader(QTextStream& stream) : LineReader(stream, kChunkSize) {}

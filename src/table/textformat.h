@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
+#include <functional>
 
 class QIODevice;
 class QTextStream;
@@ -48,6 +49,8 @@ void setUpTableStream(QTextStream& stream);
 void writeTable(QTextStream& out, const ChordTable& table);
 // The bytes that writeTable produces, UTF-8 with LF line ends.
 QByteArray tableBytes(const ChordTable& table);
+// What `write` puts into a text stream, as UTF-8 without a byte-order mark.
+QByteArray utf8Text(const std::function<void(QTextStream&)>& write);
 
 // Reads lines from a text stream, taking LF, CR LF and CR as line ends.
 // The stream decodes UTF-8 (invalid bytes become replacement characters)

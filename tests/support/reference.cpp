@@ -43,4 +43,19 @@ ReferenceTable referenceRead(QByteArray bytes) {
     return e;
 }
 
+ChordTable tableOf(const QStringList& patterns, const QStringList& nameLines) {
+    ChordTable t;
+    for (const QString& p : patterns)
+        t.chords.append(p);
+    while (t.chords.size() < kSlotCount)
+        t.chords.append(PatternList::zero());
+    t.hasNames = true;
+    for (int slot = 0; slot < nameLines.size(); ++slot) {
+        const QStringList rows = nameLines[slot].split(u'\t');
+        for (int i = 0; i < rows.size() && i < kNameRows; ++i)
+            t.setName(slot, 3 - i, rows[i]);
+    }
+    return t;
+}
+
 } // namespace chordmap::testing

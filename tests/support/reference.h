@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/chordtable.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -16,5 +18,9 @@ struct ReferenceTable {
 };
 
 ReferenceTable referenceRead(QByteArray bytes);
+
+// A table whose slot i has chord patterns[i] and the names of nameLines[i]
+// ("row3\trow2\trow1\trow0"); missing slots hold the chord of no key.
+ChordTable tableOf(const QStringList& patterns, const QStringList& nameLines);
 
 } // namespace chordmap::testing

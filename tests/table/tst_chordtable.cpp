@@ -1,32 +1,15 @@
 // The chord table as a value: the chord lookup and slot addressing.
 #include "support/coremain.h"
+#include "support/reference.h"
 
 #include "table/chordtable.h"
 #include "table/keytable.h"
 #include "table/slotuse.h"
 
 using namespace chordmap;
+using chordmap::testing::tableOf;
 
-namespace {
-
-// A table whose slot i has chord patterns[i] and, when given, the names of
-// nameLines[i] ("row3\trow2\trow1\trow0").
-ChordTable tableOf(const QStringList& patterns, const QStringList& nameLines) {
-    ChordTable t;
-    for (const QString& p : patterns)
-        t.chords.append(p);
-    while (t.chords.size() < kSlotCount)
-        t.chords.append(PatternList::zero());
-    t.hasNames = true;
-    for (int slot = 0; slot < nameLines.size(); ++slot) {
-        const QStringList rows = nameLines[slot].split('\t');
-        for (int i = 0; i < rows.size() && i < kNameRows; ++i)
-            t.setName(slot, 3 - i, rows[i]);
-    }
-    return t;
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestChordTable : public QObject {
     Q_OBJECT

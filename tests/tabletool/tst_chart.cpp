@@ -1,6 +1,7 @@
 // The printable chart: what the SVG says, the PDF's page, the PNG's size,
 // the layout's places, fitting long names, and `chordmap-table chart` run as
 // a user runs it, without a display.
+#include "support/reference.h"
 #include "support/sandbox.h"
 #include "support/testfiles.h"
 
@@ -24,6 +25,7 @@
 
 using namespace chordmap;
 using chordmap::testing::readAll;
+using chordmap::testing::tableOf;
 
 namespace {
 
@@ -34,23 +36,6 @@ QString chordOf(std::initializer_list<int> keys) {
     for (int k : keys)
         p[k] = u'1';
     return p;
-}
-
-// A table whose slot i has chord patterns[i] and the names of nameLines[i]
-// ("row3\trow2\trow1\trow0"); missing slots hold the chord of no key.
-ChordTable tableOf(const QStringList& patterns, const QStringList& nameLines) {
-    ChordTable t;
-    for (const QString& p : patterns)
-        t.chords.append(p);
-    while (t.chords.size() < kSlotCount)
-        t.chords.append(PatternList::zero());
-    t.hasNames = true;
-    for (int slot = 0; slot < nameLines.size(); ++slot) {
-        const QStringList rows = nameLines[slot].split(u'\t');
-        for (int i = 0; i < rows.size() && i < kNameRows; ++i)
-            t.setName(slot, 3 - i, rows[i]);
-    }
-    return t;
 }
 
 // One slot of every kind: keys, a pair in a row, a pair in a column, a
