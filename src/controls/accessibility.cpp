@@ -1,6 +1,7 @@
 #include "controls/accessibility.h"
 
 #include "controls/cbkey.h"
+#include "controls/shownname.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,8 +15,9 @@ public:
     explicit CbkeyAccessible(cbkey* key) : QAccessibleWidget(key, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
+        // A screen reader gets no more of a long name than the screen.
         if (t == QAccessible::Name)
-            return key()->shownCaption();
+            return shownName(key()->shownCaption());
         return QAccessibleWidget::text(t);
     }
 

@@ -1,5 +1,8 @@
 #include "controls/cblabel.h"
 
+#include "controls/shownname.h"
+
+#include <QEvent>
 #include <QPalette>
 
 namespace chordmap {
@@ -43,11 +46,46 @@ void cblabel::selcaption(int i) {
     if (i < 0 || i >= kSlots || i >= caparray.size())
         return;
     capnum = i;
+    const QString& name = caparray.at(i);
+    const QString shown = fitted(name);
+    if (isCutName(name)) {
+        m_cutName = name;
+        m_cutText = shown;
+    } else {
+        m_cutName.clear();
+        m_cutText.clear();
+    }
     // The screen text may have been set directly, so compare with it and
     // not with the slot last shown.
-    if (text() == caparray.at(i))
+    if (text() == shown)
         return;
-    setText(caparray.at(i)); // repaints the label, background included
+    setText(shown); // repaints the label, background included
+}
+
+QString cblabel::fitted(const QString& name) const {
+    return fittedName(name, fontMetrics(), contentsRect().width());
+}
+
+void cblabel::refit() {
+    // Text set directly since then is left as it is.
+    if (m_cutName.isNull() || text() != m_cutText)
+        return;
+    const QString shown = fitted(m_cutName);
+    if (shown == m_cutText)
+        return;
+    m_cutText = shown;
+    setText(shown);
+}
+
+void cblabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    refit();
+}
+
+void cblabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
+        refit();
 }
 
 } // namespace chordmap

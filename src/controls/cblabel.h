@@ -6,7 +6,9 @@
 namespace chordmap {
 
 // A chord label. It keeps a caption for each of the four layers, so that
-// switching layers is a lookup rather than another chord search.
+// switching layers is a lookup rather than another chord search. The
+// captions are kept whole; the screen text is their shown form, so a very
+// long name is cut (see shownname.h).
 class cblabel : public QLabel {
     Q_OBJECT
 
@@ -24,6 +26,19 @@ public:
 
 signals:
     void open1(chordmap::cblabel* label);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString fitted(const QString& name) const;
+    // Fits a cut caption on screen again after the room for it changed.
+    void refit();
+    // The cut caption on screen and the text it was fitted to; null when
+    // the screen text is no cut caption.
+    QString m_cutName;
+    QString m_cutText;
 };
 
 } // namespace chordmap

@@ -1,10 +1,14 @@
 #include "controls/cblistbox.h"
 
+#include "controls/shownname.h"
+
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
+#include <limits>
 
 namespace chordmap {
 
@@ -27,6 +31,26 @@ QString oneLine(QString text) {
     return text;
 }
 
+// A cell holds its name whole in the edit role, which the editor and
+// cell() read. Everything else reads the display role, which is the name's
+// shown form: the painting and size hints of the delegate, the view's
+// keyboard search, and screen readers. (QTableWidgetItem keeps a single
+// text for both roles.)
+class NameItem : public QTableWidgetItem {
+public:
+    NameItem() : QTableWidgetItem(QString()) {}
+
+    QTableWidgetItem* clone() const override { return new NameItem(*this); }
+
+    QVariant data(int role) const override {
+        QVariant value = QTableWidgetItem::data(role);
+        if (role == Qt::DisplayRole && value.typeId() == QMetaType::QString &&
+            isCutName(value.toString()))
+            return shownName(value.toString());
+        return value;
+    }
+};
+
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(cblistbox* list) : QStyledItemDelegate(list), m_list(list) {}
@@ -47,6 +71,17 @@ public:
         QStyledItemDelegate::paint(painter, opt, index);
     }
 
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        // A line edit takes 32767 characters unless told otherwise. A name
+        // that long or longer gets an editor without a limit, so that it
+        // is edited whole and can still grow.
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            if (index.data(Qt::EditRole).toString().size() >= line->maxLength())
+                line->setMaxLength(std::numeric_limits<int>::max());
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         auto* line = qobject_cast<QLineEdit*>(editor);
@@ -55,8 +90,8 @@ public:
             return;
         }
         const QString before = index.data(Qt::EditRole).toString();
-        // An editor the user did not change stores nothing: the line edit
-        // may hold a cut copy of a very long name.
+        // An editor the user did not change stores nothing, should the line
+        // edit hold a cut copy of the name all the same.
         if (!line->isModified() && line->text() == before.left(line->maxLength()))
             return;
         const QString text = oneLine(line->text());
@@ -64,6 +99,22 @@ public:
             return;
         model->setData(index, text, Qt::EditRole);
         emit m_list->celledited(m_list, index.row(), index.column());
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A cut name is fitted to the cell here, so that painting lays out
+        // the few characters that fit and not the whole shown form.
+        if (option->rect.width() <= 0)
+            return;
+        const QString name = index.data(Qt::EditRole).toString();
+        if (!isCutName(name))
+            return;
+        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+        const int margin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        option->text = fittedName(name, option->fontMetrics, option->rect.width() - 2 * margin);
     }
 
 private:
@@ -92,6 +143,9 @@ cblistbox::cblistbox(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new CellDelegate(this));
+    // Should the model ever make an item itself (a cell edited before it
+    // had one), it is a name cell as well.
+    setItemPrototype(new NameItem);
 
     // Every cell has an item from the start, so that its flags (and with
     // them its editability) are ours and not the model's defaults.
@@ -148,8 +202,9 @@ void cblistbox::addRow() {
 }
 
 QString cblistbox::cell(int row, int column) const {
+    // The edit role holds the whole name; text() is what the cell shows.
     const QTableWidgetItem* it = item(row, column);
-    return it ? it->text() : QString();
+    return it ? it->data(Qt::EditRole).toString() : QString();
 }
 
 void cblistbox::setCell(int row, int column, const QString& text) {
@@ -213,7 +268,7 @@ Qt::ItemFlags cblistbox::flagsFor(int column) const {
 QTableWidgetItem* cblistbox::ensureItem(int row, int column) {
     if (QTableWidgetItem* it = item(row, column))
         return it;
-    auto* it = new QTableWidgetItem(QString());
+    auto* it = new NameItem;
     it->setFlags(flagsFor(column));
     if (m_centred.contains(column))
         it->setTextAlignment(Qt::AlignCenter);
