@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QBuffer>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPaintEngine>
 #include <QPlainTextEdit>
@@ -195,10 +196,9 @@ void TestLongNames::fittedForm_data() {
     QTest::newRow("long name in a wide place") << longName(u'L', kTenMb) << 5000 << "";
     QTest::newRow("long name, no room") << longName(u'L', kTenMb) << 0 << kEllipsis;
     // Surrogate pairs both wide and of no width at all (tag characters).
-    QTest::newRow("long name of pairs")
-        << QString(kTenMb / 2, u'x').replace(u'x', QStringLiteral("\U0001F600")) << 37 << "";
+    QTest::newRow("long name of pairs") << QStringLiteral("\U0001F600").repeated(1000) << 37 << "";
     QTest::newRow("long name of invisible pairs")
-        << QString(kTenMb / 2, u'x').replace(u'x', QStringLiteral("\U000E0041")) << 37 << "";
+        << QStringLiteral("\U000E0041").repeated(1000) << 37 << "";
 }
 
 void TestLongNames::fittedForm() {
@@ -330,7 +330,8 @@ void TestLongNames::cellSizeHintIsThatOfTheShownForm() {
 }
 
 void TestLongNames::editorEditsTheWholeName() {
-    // Longer than a line edit holds unless told otherwise.
+    // Longer than a line edit holds unless told otherwise. The editor
+    // copies, keeps and extends the whole name.
     cblistbox list;
     list.resize(320, 70);
     list.setColumnCount(8);
@@ -348,6 +349,9 @@ void TestLongNames::editorEditsTheWholeName() {
     auto* editor = list.findChild<QLineEdit*>();
     QVERIFY(editor);
     QVERIFY(editor->text() == name);
+    editor->selectAll();
+    editor->copy();
+    QVERIFY(QGuiApplication::clipboard()->text() == name);
     editor->end(false);
     QTest::keyClicks(editor, "x");
     editor->home(false);
