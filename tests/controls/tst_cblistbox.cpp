@@ -422,7 +422,8 @@ void tst_cblistbox::programmaticChangesAreNoEdits() {
 }
 
 void tst_cblistbox::unchangedEditorKeepsALongName() {
-    // The line edit holds at most 32767 characters of a longer name.
+    // Longer than a line edit holds by default: an editor closed without a
+    // change must not cut it.
     Fixture f;
     const QString name(40000, QLatin1Char('n'));
     f.list->setCell(1, 2, name);
