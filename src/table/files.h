@@ -16,8 +16,9 @@ inline const QString kConfigFileName = QStringLiteral("vrdn3.ini");
 // The table file type as the dialogs show it.
 inline const QString kTableFileFilter = QStringLiteral("cbtxt (*.cbt)");
 
-// Where the file dialogs start: "Documents" at the root of the first volume,
-// else the user's documents folder, else the home folder.
+// Where the file dialogs start: a top-level "/Documents" folder when there
+// is one (where older setups keep their tables), else the user's documents
+// folder, else the home folder.
 QString dialogStartFolder();
 
 // The ".cbt" rule of the save dialog: a name that does not contain ".cbt"

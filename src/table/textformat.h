@@ -64,7 +64,7 @@ public:
     LineReader(QTextStream& stream, qsizetype chunkSize);
 
     bool atEnd();
-    // The next line without its line end; "" once the stream is at its end.
+    // The next line without its line end; "" when nothing is left to read.
     QString readLine();
 
 private:

@@ -7,8 +7,8 @@
 
 namespace chordmap {
 
-// The keys (0-15, row by row from the top left) of a valid pattern, in
-// order; nothing for a string that is not 16 characters of 0 and 1.
+// The keys of a valid pattern, numbered 0-15 like the characters of the
+// pattern, in order; nothing for a string that is not 16 characters of 0 and 1.
 std::optional<QList<int>> chordKeys(const QString& chord);
 
 // "0+5" for the keys of a valid pattern, "" for the chord of no key.

@@ -1,12 +1,13 @@
-// The chord pad, the chord labels and the pattern grids as the window
-// builds them, and the conversions between chords and what is shown.
+// What the window builds for the pad: its keys, the labels between them and
+// the small grid of every slot, and how chords turn into lit keys and black
+// squares and back.
 #include "support/fixture.h"
 #include "support/testmain.h"
 
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
-#include "table/chords.h"
 #include "pad/gridsquare.h"
+#include "table/chords.h"
 #include "window/main.h"
 
 using namespace chordmap;
