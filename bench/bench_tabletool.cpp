@@ -81,8 +81,7 @@ const char* verdict(bool met) {
     return met ? "met" : "NOT met";
 }
 
-void millionLineCheck(const QString& tool, const QString& path, const QByteArray& bytes,
-                      int runs) {
+void millionLineCheck(const QString& tool, const QString& path, const QByteArray& bytes, int runs) {
     std::printf("check of a million-line file (%.1f MB), whole process, %d runs each\n",
                 bytes.size() / 1e6, runs);
     std::vector<double> quiet;

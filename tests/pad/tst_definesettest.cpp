@@ -5,10 +5,10 @@
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
 #include "controls/cblistbox.h"
-#include "table/chords.h"
 #include "pad/gridsquare.h"
-#include "table/testname.h"
 #include "platform/presskey.h"
+#include "table/chords.h"
+#include "table/testname.h"
 #include "window/main.h"
 
 #include <QClipboard>
