@@ -25,10 +25,6 @@ constexpr int kWarmUp = 3;
 constexpr int kRuns = 21;
 constexpr int kProcessRuns = 11;
 
-double msSince(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
 double medianMs(int count, const std::function<void()>& timed) {
     std::vector<double> samples;
     for (int i = 0; i < count; ++i) {

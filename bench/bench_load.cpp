@@ -23,14 +23,6 @@ namespace chordmap::bench {
 
 namespace {
 
-double msSince(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-double ratio(double a, double b) {
-    return b > 0 ? a / b : 0;
-}
-
 // Median of `count` timed runs of `timed`, each after an untimed `before`.
 double medianMs(int count, const std::function<void()>& before,
                 const std::function<void()>& timed) {
@@ -44,15 +36,6 @@ double medianMs(int count, const std::function<void()>& before,
         samples.push_back(msSince(t));
     }
     return median(samples);
-}
-
-std::unique_ptr<chordmap::main> openWindow() {
-    testing::writeConfig(QString(QLatin1String(""))); // an empty default table: no message box
-    auto window = std::make_unique<chordmap::main>();
-    for (int i = 0; i < 100 && !window->windowHandle(); ++i)
-        drainEvents();
-    drainEvents();
-    return window;
 }
 
 void loadBytes(chordmap::main& window, const QByteArray& bytes) {

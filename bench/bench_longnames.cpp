@@ -35,22 +35,6 @@ namespace {
 constexpr qsizetype kOneMb = 1000 * 1000;
 constexpr qsizetype kTenMb = 10 * kOneMb;
 
-double msSince(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-double ratio(double a, double b) {
-    return b > 0 ? a / b : 0;
-}
-
-int intArg(int argc, char** argv, const char* name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], name) == 0)
-            return std::atoi(argv[i + 1]);
-    }
-    return fallback;
-}
-
 // Names of one table: `longCount` of the 128 names (slot by slot, row by
 // row) are `longLength` characters long, the others one letter. Every name
 // starts with its own letter, so that no two long names share their text.
@@ -82,15 +66,6 @@ ChordTable benchTable(const NameSet& names) {
         }
     }
     return table;
-}
-
-std::unique_ptr<chordmap::main> openWindow() {
-    testing::writeConfig(QString(QLatin1String(""))); // an empty default table: no message box
-    auto window = std::make_unique<chordmap::main>();
-    for (int i = 0; i < 100 && !window->windowHandle(); ++i)
-        drainEvents();
-    drainEvents();
-    return window;
 }
 
 struct PaintCounts {

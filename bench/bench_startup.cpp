@@ -173,18 +173,6 @@ Summary summarize(const std::vector<Sample>& samples) {
             seen};
 }
 
-double ratio(double a, double b) {
-    return b > 0 ? a / b : 0;
-}
-
-int intArg(int argc, char** argv, const char* name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], name) == 0)
-            return std::atoi(argv[i + 1]);
-    }
-    return fallback;
-}
-
 // A whole process start-up, in a fresh process: application object, window
 // and first paint. Prints "cold <total ms> <application ms>".
 int coldChild(int argc, char** argv, bool realWindow, const QSize& bareSize) {

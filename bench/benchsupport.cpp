@@ -1,8 +1,12 @@
 #include "benchsupport.h"
 
+#include "window/main.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace chordmap::bench {
@@ -97,6 +101,31 @@ void drainEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+double msSince(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+double ratio(double a, double b) {
+    return b > 0 ? a / b : 0;
+}
+
+int intArg(int argc, char** argv, const char* name, int fallback) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0)
+            return std::atoi(argv[i + 1]);
+    }
+    return fallback;
+}
+
+std::unique_ptr<chordmap::main> openWindow() {
+    testing::writeConfig(QString(QLatin1String(""))); // an empty default table: no message box
+    auto window = std::make_unique<chordmap::main>();
+    for (int i = 0; i < 100 && !window->windowHandle(); ++i)
+        drainEvents();
+    drainEvents();
+    return window;
 }
 
 } // namespace chordmap::bench

@@ -2,10 +2,16 @@
 
 #include "support/sandbox.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <random>
 #include <vector>
+
+namespace chordmap {
+class main;
+}
 
 namespace chordmap::bench {
 
@@ -35,5 +41,16 @@ bool resetPeakMemory();
 
 // Delivers every pending event, deferred deletions included.
 void drainEvents();
+
+// Milliseconds since `t` was started.
+double msSince(const QElapsedTimer& t);
+// a / b, 0 when b is not positive.
+double ratio(double a, double b);
+// The number after the argument `name`, `fallback` when it is not given.
+int intArg(int argc, char** argv, const char* name, int fallback);
+
+// The window over an empty default table (so no message box), shown and
+// with its first events delivered.
+std::unique_ptr<chordmap::main> openWindow();
 
 } // namespace chordmap::bench
