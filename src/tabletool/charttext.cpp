@@ -10,8 +10,6 @@ namespace chordmap {
 
 namespace {
 
-constexpr QChar kEllipsis(0x2026);
-
 // A TAB (row 0 may hold them) or another control character would draw as
 // nothing or as a box: a TAB shows as an arrow to a bar, anything else as
 // the replacement character. Both are in the common sans fonts.
@@ -27,14 +25,9 @@ void showControls(QString& text) {
 } // namespace
 
 QString fittedText(const QFontMetricsF& metrics, const QString& name, qreal width) {
-    QString text = name.left(kMeasuredChars);
-    const bool cut = text.size() < name.size();
-    if (cut && text.back().isHighSurrogate())
-        text.chop(1);
-    showControls(text);
     // A cut name ends in an ellipsis even if the prefix would fit.
-    if (cut)
-        text += kEllipsis;
+    QString text = cutName(name, kMeasuredChars);
+    showControls(text);
     return metrics.elidedText(text, Qt::ElideRight, width);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/namebound.h"
+
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -10,10 +12,9 @@ class QPainter;
 
 namespace chordmap {
 
-// Only this many characters of a name are ever measured or drawn: no place
-// on the page holds more, and a huge name then costs no more than a short
-// one.
-constexpr qsizetype kMeasuredChars = 256;
+// Only this many characters of a name are ever measured or drawn, as in
+// the window.
+constexpr qsizetype kMeasuredChars = kShownNameChars;
 
 // The text that shows `name` in a place `width` points wide: control
 // characters as their visible pictures, shortened with an ellipsis where it
