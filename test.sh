@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The chordmap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs the whole suite headless, then
 # builds and runs it again under AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printable chart of a full 32-slot table with names: writeChart in
 // this process for SVG, PDF and PNG, and `chordmap-table chart` as a whole
 // process against a bare QGuiApplication program that exits at once.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading tables: a 32-slot table from memory through kbdload, and files of
 // 10^4 to 10^6 pattern lines with their time, growth and peak memory.
 #include "app/app.h"

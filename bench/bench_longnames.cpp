@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repaint and start-up of the window when its names are very long, against
 // the same table with one-letter names; and the opening of a cell editor on
 // a very long name.

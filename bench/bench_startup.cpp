@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real window against a bare QMainWindow with the same menu
 // bar and size: construction, show and the first paint, alternated in one run.
 #include "app/app.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // chordmap-table check as the user runs it: a whole process on a million-line
 // file, and on a 32-slot table against a bare Qt Core program that exits at
 // once. Also the share of the check's parts in one process.

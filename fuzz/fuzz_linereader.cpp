@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through the table reader's pieces: the text stream
 // and line reader, the name-line split and the pattern list. Every result is
 // checked against a plain reading of the same text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the whole table read of the core: encoding by
 // byte-order mark, line ends, the marker, padding to 32 slots and the name
 // section; now and then through a real file, or a sparse file past the size

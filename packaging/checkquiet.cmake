@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The chordmap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs CHECK_COMMAND (its words separated by |) and fails when it fails, when
 # its standard error matches FAIL_ERR, when its standard output matches
 # FAIL_OUT or when its standard output does not match NEED_OUT. Validators

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The chordmap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tools and Qt when they are missing (Debian and Ubuntu).
 # Sourced by run.sh and test.sh.
 

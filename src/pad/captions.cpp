@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills the caption layers of the pad keys and chord labels from the name
 // rows, and picks the layer the Shift and Num keys ask for.
 #include "window/main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates and places the pad keys, chord labels and grid squares, and
 // copies chords between the pattern list, the grids and the pad.
 #include "window/main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click handlers: the mode buttons, the pad keys, Set, Test, Edit,
 // Shift, Num, the space key, Copy and Clear.
 #include "window/main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tabletool/cli.h"
 
 #include "table/slotuse.h"

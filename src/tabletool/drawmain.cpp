@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // chordmap-table-chart: the chart command of chordmap-table, which runs this
 // program in its own place (see drawhelper.h). Only this program loads Qt Gui.
 #include "tabletool/chart.h"

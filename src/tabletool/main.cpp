@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // chordmap-table: checks, looks up, charts, exports and imports chord tables
 // from the command line.
 #include "tabletool/cli.h"

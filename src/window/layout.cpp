@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the window and every control that exists before the window opens.
 // The numbered steps keep the creation order: a later control stacks above
 // an earlier one where they overlap.

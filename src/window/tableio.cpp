@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of reading and writing a table: the text format itself
 // lives in the table core.
 #include "window/main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names on the pad keys and chord labels, and the layer that shows.
 #include "support/fixture.h"
 #include "support/testmain.h"

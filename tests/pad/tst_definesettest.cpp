@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Define, Set and Test driven through the real window with mouse clicks.
 #include "support/fixture.h"
 #include "support/testmain.h"

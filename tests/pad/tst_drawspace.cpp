@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window builds for the pad: its keys, the labels between them and
 // the small grid of every slot, and how chords turn into lit keys and black
 // squares and back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the pad's keys and labels and the grids' squares sit, worked out
 // without a window: at the window's own size and at other sizes.
 #include "support/coremain.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers that answer modal windows and count paints. Where a helper
 // must fail a test, the failing case runs in a child process of this same
 // program, and its report is checked.

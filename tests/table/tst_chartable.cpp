@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character table in the window: chord lookup and slot selection.
 #include "support/fixture.h"
 #include "support/testmain.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord table as a value: the chord lookup and slot addressing.
 #include "support/coremain.h"
 #include "support/reference.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table files that are not what they seem, read and replaced through the
 // table core: named pipes, devices, link loops, oversized files, UTF-16
 // tables, read-only targets and writes that fail on the way.

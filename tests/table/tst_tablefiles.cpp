@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table files in the window: the reader and writer adapters, Load, Save,
 // Save Default and the default table at start.
 #include "support/fakechooser.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing whole tables in the text format, with no window.
 #include "support/coremain.h"
 #include "support/reference.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs the real chordmap-table executable for the tests of its commands,

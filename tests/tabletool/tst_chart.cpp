@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printable chart: what the SVG says, the PDF's page, the PNG's size,
 // the layout's places, fitting long names, and `chordmap-table chart` run as
 // a user runs it, without a display.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // chordmap-table check: every kind of finding on a small fixture, from the
 // analysis itself and through the executable (exit statuses, the text and
 // JSON forms, --quiet, standard input, usage errors, unreadable files).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chordmap-table program as a whole, through the real executable: help
 // and version, running without a display, and the wiring of export, import
 // and chart (options, outputs, refusals). What the JSON, CSV and chart

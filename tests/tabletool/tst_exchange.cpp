@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables as JSON and CSV: the exported shape, reading back what scripts and
 // spreadsheets write, every import error with its place, the round trip, and
 // the export and import commands of the real chordmap-table.

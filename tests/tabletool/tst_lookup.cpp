@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // chordmap-table lookup: by name and by --chord, from the lookup functions
 // and through the executable (text and JSON forms, exit statuses, usage
 // errors).

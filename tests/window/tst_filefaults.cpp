@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window facing hostile table files: a default table or a loaded file
 // that is a named pipe, a device, a link loop or far too big; UTF-16 tables;
 // saves over read-only or special files and saves that fail on the way.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Very long names: keys, chord labels and list cells show a short, elided
 // form of them, while the table keeps, saves, edits and types them whole.
 #include "support/fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: controls, layout, anchoring, arrays, menus
 // and shutdown.
 #include "support/fixture.h"
