@@ -3,7 +3,6 @@
 #include "table/letterfrequency.h"
 
 #include <QHash>
-#include <QStringIterator>
 
 #include <algorithm>
 
@@ -34,9 +33,11 @@ QList<CharWeight> englishLetterFrequencies() {
 QList<CharWeight> textFrequencies(QStringView text) {
     QList<CharWeight> result;
     QHash<char32_t, qsizetype> indexOf;
-    QStringIterator it(text);
-    while (it.hasNext()) {
-        const char32_t cp = it.next();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i].unicode();
+        // A valid surrogate pair is one code point; a lone half counts as itself.
+        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            cp = QChar::surrogateToUcs4(text[i].unicode(), text[++i].unicode());
         if (cp == U'\n' || cp == U'\r')
             continue;
         auto found = indexOf.find(cp);
