@@ -36,8 +36,10 @@ QList<CharWeight> textFrequencies(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t cp = text[i].unicode();
         // A valid surrogate pair is one code point; a lone half counts as itself.
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            cp = QChar::surrogateToUcs4(text[i].unicode(), text[++i].unicode());
+        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
         if (cp == U'\n' || cp == U'\r')
             continue;
         auto found = indexOf.find(cp);
