@@ -110,7 +110,9 @@ void takeOverOwnerAndMode(int fd, const struct stat& old) {
             // Not permitted: the file stays this user's.
         }
     }
-    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+    // Writing a set-user-ID file makes the kernel drop that bit; a replaced
+    // file must not carry it over either. The other bits stay.
+    if (::fchmod(fd, old.st_mode & 07777 & ~mode_t(S_ISUID)) != 0) {
         // As above: the permission bits QSaveFile chose stay.
     }
 }
@@ -248,7 +250,10 @@ bool nothingAt(const QString& path) {
 
 bool writeTextFileSafely(const QString& path, const std::function<void(QTextStream&)>& write,
                          QString* error) {
-    const QByteArray bytes = utf8Text(write);
+    return writeFileSafely(path, utf8Text(write), error);
+}
+
+bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
     TargetState old;
     if (const QString why = refusalToReplace(path, &old); !why.isEmpty()) {
         *error = why;

@@ -41,6 +41,11 @@ bool nothingAt(const QString& path);
 bool writeTextFileSafely(const QString& path, const std::function<void(QTextStream&)>& write,
                          QString* error);
 
+// The same checked save for bytes that are ready: every file any of the
+// programs writes goes through here. A symbolic link stays a link and its
+// target is written; a set-user-ID bit of the replaced file is dropped.
+bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error);
+
 // Table files are a few kilobytes; anything beyond this is refused unread.
 constexpr qint64 kMaxTableFileBytes = qint64(64) * 1024 * 1024;
 

@@ -75,9 +75,7 @@ bool writeStandardOutput(const QByteArray& bytes, QString* error) {
 bool writeOutput(const QString& out, const QByteArray& bytes, QString* error) {
     if (out == kStdStream)
         return writeStandardOutput(bytes, error);
-    const QString text = QString::fromUtf8(bytes);
-    return writeTextFileSafely(
-        out, [&text](QTextStream& stream) { stream << text; }, error);
+    return writeFileSafely(out, bytes, error);
 }
 
 bool sameFile(const QString& in, const QString& out) {

@@ -131,6 +131,9 @@ private slots:
     void encodingComesFromTheFirstBytesOnly();
     void saveKeepsThePermissionBits_data();
     void saveKeepsThePermissionBits();
+    void saveDropsSetUserId_data();
+    void saveDropsSetUserId();
+    void bytesAreSavedAsTheyAre();
     void saveThroughALinkWritesItsTarget();
     void saveRefusesAReadOnlyFile_data();
     void saveRefusesAReadOnlyFile();
@@ -341,6 +344,48 @@ void TestHostileFiles::saveKeepsThePermissionBits() {
 #else
     QSKIP("POSIX permission bits");
 #endif
+}
+
+void TestHostileFiles::saveDropsSetUserId_data() {
+#ifdef Q_OS_UNIX
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("4755") << 04755 << 0755;
+    QTest::newRow("6755") << 06755 << 02755;
+    QTest::newRow("4644") << 04644 << 0644;
+    QTest::newRow("7775") << 07775 << 03775;
+#endif
+}
+
+void TestHostileFiles::saveDropsSetUserId() {
+#ifdef Q_OS_UNIX
+    QFETCH(int, mode);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("setuid.cbt");
+    writeAll(path, "old\n");
+    setMode(path, mode_t(mode));
+    QCOMPARE(modeOf(path), mode_t(mode));
+    QString error;
+    QVERIFY2(writeFileSafely(path, "new\n", &error), qPrintable(error));
+    QCOMPARE(modeOf(path), mode_t(expected));
+    QCOMPARE(readAll(path), QByteArray("new\n"));
+#else
+    QSKIP("POSIX permission bits");
+#endif
+}
+
+void TestHostileFiles::bytesAreSavedAsTheyAre() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bytes.svg");
+    // Not UTF-8, a NUL, CR LF: the bytes save changes none of them.
+    const QByteArray bytes("\xff\xfe\x00<a>\r\n\xc3(\x80", 11);
+    QString error;
+    QVERIFY2(writeFileSafely(path, bytes, &error), qPrintable(error));
+    QCOMPARE(readAll(path), bytes);
+    QVERIFY2(writeFileSafely(path, QByteArray(), &error), qPrintable(error));
+    QCOMPARE(readAll(path), QByteArray());
+    QCOMPARE(filesIn(dir), QStringList{"bytes.svg"});
 }
 
 void TestHostileFiles::saveThroughALinkWritesItsTarget() {
