@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tabletool/chartlayout.h"
 
+#include "tabletool/padstyle.h"
+
 #include <QPageSize>
 #include <algorithm>
 
@@ -28,36 +30,29 @@ constexpr qreal kEntryHeight = 13;
 constexpr qreal kEntryGap = 10;
 constexpr int kCardRows = kSlotCount / kCardColumns;
 
-// The gap between two keys of a row, as a share of the key width: wide
-// enough for a short name of its own.
-constexpr qreal kGapToKey = 0.8;
+// The shapes of the keys are those of every pad (padstyle.h).
 constexpr qreal kMinRowGap = 11;
 constexpr qreal kMaxRowGap = 16;
-// Keys are at most this tall for their width.
-constexpr qreal kMaxKeyAspect = 0.9;
 // Room kept free on either side of a name inside its place.
 constexpr qreal kInset = 1;
 
-qreal keyWidthFor(qreal padWidth) {
-    return padWidth / (4 + 3 * kGapToKey);
-}
-
 qreal tallestPad(qreal padWidth) {
     const qreal keysWidth = padWidth - 2 * kPanelPadding;
-    return 4 * kMaxKeyAspect * keyWidthFor(keysWidth) + 3 * kMaxRowGap + 2 * kPanelPadding;
+    return 4 * padstyle::kMaxKeyAspect * padstyle::keyWidthFor(keysWidth) + 3 * kMaxRowGap +
+           2 * kPanelPadding;
 }
 
 PadPlaces placePad(const QRectF& heading, const QRectF& panel) {
     PadPlaces pad;
     pad.heading = heading;
     const QRectF box = panel.adjusted(kPanelPadding, kPanelPadding, -kPanelPadding, -kPanelPadding);
-    const qreal kw = keyWidthFor(box.width());
-    const qreal gh = kGapToKey * kw;
-    const qreal gv = std::clamp(box.height() * 0.085, kMinRowGap, kMaxRowGap);
-    const qreal kh = std::min((box.height() - 3 * gv) / 4, kMaxKeyAspect * kw);
-    auto key = [&](int row, int column) {
-        return QRectF(box.left() + column * (kw + gh), box.top() + row * (kh + gv), kw, kh);
-    };
+    const padstyle::PadGrid grid =
+        padstyle::fitPadGrid(box, std::clamp(box.height() * 0.085, kMinRowGap, kMaxRowGap));
+    const qreal kw = grid.keyWidth;
+    const qreal gh = grid.columnGap;
+    const qreal gv = grid.rowGap;
+    const qreal kh = grid.keyHeight;
+    auto key = [&](int row, int column) { return grid.key(row, column); };
     for (int k = 0; k < kPadKeys; ++k) {
         pad.keys[k] = key(k / 4, k % 4);
         pad.keyNames[k] = pad.keys[k].adjusted(2, 1, -2, -1);

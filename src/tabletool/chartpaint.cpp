@@ -6,6 +6,7 @@
 #include "table/slotuse.h"
 #include "tabletool/chartlayout.h"
 #include "tabletool/charttext.h"
+#include "tabletool/padstyle.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,14 +17,10 @@ namespace chordmap {
 namespace {
 
 // A palette that prints well in black and white: marks differ by word as
-// well as by colour.
-const QColor kInk(0x1a, 0x1a, 0x1a);
+// well as by colour. The pads' own colours are those of every pad.
+using namespace padstyle;
 const QColor kQuiet(0x6b, 0x6b, 0x6b);
 const QColor kDim(0x9a, 0x9a, 0x9a);
-const QColor kPanelFill(0xfa, 0xfa, 0xfa);
-const QColor kPanelEdge(0xd6, 0xd6, 0xd6);
-const QColor kKeyFill(0xee, 0xee, 0xee);
-const QColor kKeyEdge(0x8f, 0x8f, 0x8f);
 const QColor kCrossingFill(0xdf, 0xe7, 0xf3);
 const QColor kCardEdge(0xbd, 0xbd, 0xbd);
 const QColor kUnusedEdge(0xdd, 0xdd, 0xdd);
@@ -93,11 +90,11 @@ void ChartPainter::paintPad(int index) {
 
     m_painter.setPen(QPen(kPanelEdge, 0.5));
     m_painter.setBrush(kPanelFill);
-    m_painter.drawRoundedRect(pad.panel, 4, 4);
+    m_painter.drawRoundedRect(pad.panel, kPanelRadius, kPanelRadius);
     m_painter.setPen(QPen(kKeyEdge, 0.6));
     m_painter.setBrush(kKeyFill);
     for (const QRectF& key : pad.keys)
-        m_painter.drawRoundedRect(key, 3, 3);
+        m_painter.drawRoundedRect(key, kKeyRadius, kKeyRadius);
 
     const QFont keyFont = m_fonts.font(pad.keyFont);
     m_painter.setPen(kInk);
