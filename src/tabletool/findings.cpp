@@ -70,6 +70,7 @@ public:
         checkSections();
         checkPatternLines();
         checkNameLines();
+        reportLineChanges();
         for (int slot = 0; slot < kSlotCount; ++slot)
             checkSlot(slot);
         std::stable_sort(m_findings.begin(), m_findings.end(),
@@ -152,20 +153,22 @@ private:
     }
 
     // What Save does to the end and the bytes of a line it writes back.
-    static QStringList byteChanges(const FileLine& line) {
-        QStringList changes;
+    // These are the changes that can hit a whole file at once.
+    enum class ByteChange { InvalidUtf8, CrLfEnd, CrEnd, MissingEnd };
+
+    static QList<ByteChange> byteChanges(const FileLine& line) {
+        QList<ByteChange> changes;
         if (line.invalidUtf8)
-            changes << QStringLiteral("bytes that are not UTF-8 become the replacement "
-                                      "character U+FFFD");
+            changes << ByteChange::InvalidUtf8;
         switch (line.end) {
         case LineEnd::CrLf:
-            changes << QStringLiteral("its CR LF line end becomes LF");
+            changes << ByteChange::CrLfEnd;
             break;
         case LineEnd::Cr:
-            changes << QStringLiteral("its CR line end becomes LF");
+            changes << ByteChange::CrEnd;
             break;
         case LineEnd::None:
-            changes << QStringLiteral("it gets the line end that the last line lacks");
+            changes << ByteChange::MissingEnd;
             break;
         case LineEnd::Lf:
             break;
@@ -173,13 +176,94 @@ private:
         return changes;
     }
 
+    static QString oneLineWords(ByteChange change) {
+        switch (change) {
+        case ByteChange::InvalidUtf8:
+            return QStringLiteral("bytes that are not UTF-8 become the replacement character "
+                                  "U+FFFD");
+        case ByteChange::CrLfEnd:
+            return QStringLiteral("its CR LF line end becomes LF");
+        case ByteChange::CrEnd:
+            return QStringLiteral("its CR line end becomes LF");
+        case ByteChange::MissingEnd:
+            return QStringLiteral("it gets the line end that the last line lacks");
+        }
+        return QString();
+    }
+
+    static QString everyLineWords(ByteChange change) {
+        switch (change) {
+        case ByteChange::InvalidUtf8:
+            return QStringLiteral("bytes that are not UTF-8 become the replacement character "
+                                  "U+FFFD");
+        case ByteChange::CrLfEnd:
+            return QStringLiteral("their CR LF line ends become LF");
+        case ByteChange::CrEnd:
+            return QStringLiteral("their CR line ends become LF");
+        case ByteChange::MissingEnd:
+            break; // only the last line can lack its end
+        }
+        return QString();
+    }
+
+    // A line that Save writes back, with what it changes in its text.
+    struct LineReport {
+        const FileLine* line;
+        QString what;
+        QList<int> slotNumbers;
+        QStringList textChanges;
+    };
+
     void reportLine(const FileLine& line, const QString& what, QList<int> slotNumbers,
                     QStringList changes) {
-        changes << byteChanges(line);
-        if (changes.isEmpty())
-            return;
-        add(kChangesOnSave, Severity::Warning, std::move(slotNumbers), {line.number}, line.number,
-            QStringLiteral("Save rewrites %1: %2").arg(what, changes.join(QStringLiteral("; "))));
+        m_lineReports.append({&line, what, std::move(slotNumbers), std::move(changes)});
+    }
+
+    // A change that every line Save writes back has in common (a CR LF
+    // file, say) is one finding with the count of lines, rather than one
+    // per line; a last line without a line end does not break the group.
+    // What is left is reported line by line.
+    void reportLineChanges() {
+        QList<ByteChange> wholeFile;
+        for (ByteChange change :
+             {ByteChange::InvalidUtf8, ByteChange::CrLfEnd, ByteChange::CrEnd}) {
+            QList<int> hit;
+            int eligible = 0;
+            for (const LineReport& report : std::as_const(m_lineReports)) {
+                const bool lastWithoutEnd = report.line->end == LineEnd::None;
+                if (lastWithoutEnd && change != ByteChange::InvalidUtf8)
+                    continue;
+                ++eligible;
+                if (byteChanges(*report.line).contains(change))
+                    hit << report.line->number;
+            }
+            if (hit.size() < 2 || hit.size() != eligible)
+                continue;
+            wholeFile << change;
+            // Lines that Save drops have findings of their own.
+            QString which = QStringLiteral("every line");
+            if (m_layout.lineCount > m_lineReports.size())
+                which += QStringLiteral(" it keeps");
+            if (eligible < m_lineReports.size())
+                which += QStringLiteral(" but the last");
+            add(kChangesOnSave, Severity::Warning, {}, hit, hit.first(),
+                QStringLiteral("Save rewrites %1 (%2 lines): %3")
+                    .arg(which, QString::number(hit.size()), everyLineWords(change)));
+        }
+        for (LineReport& report : m_lineReports) {
+            QStringList changes = report.textChanges;
+            for (ByteChange change : byteChanges(*report.line)) {
+                if (!wholeFile.contains(change))
+                    changes << oneLineWords(change);
+            }
+            if (changes.isEmpty())
+                continue;
+            const int number = report.line->number;
+            add(kChangesOnSave, Severity::Warning, std::move(report.slotNumbers), {number}, number,
+                QStringLiteral("Save rewrites %1: %2")
+                    .arg(report.what, changes.join(QStringLiteral("; "))));
+        }
+        m_lineReports.clear();
     }
 
     void checkPatternLines() {
@@ -295,6 +379,7 @@ private:
     FileLayout m_layout;
     ChordTable m_table;
     QStringList m_savedLines;
+    QList<LineReport> m_lineReports;
     QList<int> m_keytable = defaultKeyTable();
     QList<Finding> m_findings;
 };

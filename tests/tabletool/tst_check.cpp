@@ -110,7 +110,8 @@ class TestCheck : public QObject {
 private slots:
     void findings_data();
     void findings();
-    void everyCrLfLineIsReported();
+    void wholeFileChangesAreOneFinding_data();
+    void wholeFileChangesAreOneFinding();
     void layoutAgreesWithTheReader();
     void millionLinesAreOneFinding();
 
@@ -263,17 +264,55 @@ void TestCheck::findings() {
              }));
 }
 
-void TestCheck::everyCrLfLineIsReported() {
-    QByteArray bytes = cleanTable();
-    bytes.replace("\n", "\r\n");
+void TestCheck::wholeFileChangesAreOneFinding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("message"); // the first finding's message
+
+    QByteArray crlf = cleanTable();
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("CR LF") << crlf << QStringList{changed({}, range(1, 65), 1)}
+                           << "Save rewrites every line (65 lines): their CR LF line ends become "
+                              "LF";
+    QByteArray cr = cleanTable();
+    cr.replace("\n", "\r");
+    QTest::newRow("CR") << cr << QStringList{changed({}, range(1, 65), 1)}
+                        << "Save rewrites every line (65 lines): their CR line ends become LF";
+    QTest::newRow("CR LF, the last line without an end")
+        << crlf.chopped(2) << QStringList{changed({}, range(1, 64), 1), changed({31}, {65}, 65)}
+        << "Save rewrites every line but the last (64 lines): their CR LF line ends become LF";
+    QTest::newRow("CR LF, lines that Save drops")
+        << crlf + "extra\r\n"
+        << QStringList{changed({}, range(1, 65), 1), changed({}, {66}, 66)}
+        << "Save rewrites every line it keeps (65 lines)";
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16 with CR LF")
+        << QByteArray(utf16(QString::fromUtf8(crlf)))
+        << QStringList{changed({}, {1}, 1), changed({}, range(1, 65), 1)}
+        << "the file is UTF-16LE text with a byte-order mark";
+    // Another change on one line is still reported on that line.
+    QByteArray trimmed = withNameLine(2, " c \tC\tc\tC");
+    trimmed.replace("\n", "\r\n");
+    QTest::newRow("CR LF and one trimmed name")
+        << trimmed << QStringList{changed({}, range(1, 65), 1), changed({2}, {36}, 36)}
+        << "their CR LF line ends become LF";
+    // One line with LF breaks the group: each CR LF line is its own finding.
+    QByteArray mixed = crlf;
+    mixed.replace(mixed.indexOf("\r\n"), 2, "\n");
+    QStringList each;
+    for (int line = 2; line <= 65; ++line)
+        each << changed({line <= 32 ? line - 1 : line >= 34 ? line - 34 : -1}, {line}, line);
+    each[31] = changed({}, {33}, 33); // the marker line belongs to no slot
+    QTest::newRow("mixed line ends") << mixed << each << "its CR LF line end becomes LF";
+}
+
+void TestCheck::wholeFileChangesAreOneFinding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, message);
     const QList<Finding> found = checkTable(bytes);
-    QList<int> lines;
-    for (const Finding& f : found) {
-        QCOMPARE(f.kind, QString("changes-on-save"));
-        QVERIFY2(f.message.contains("CR LF"), qPrintable(f.message));
-        lines << f.lines;
-    }
-    QCOMPARE(lines, range(1, 65));
+    QCOMPARE(summaries(found), expected);
+    QVERIFY2(found[0].message.contains(message), qPrintable(found[0].message));
 }
 
 // The line numbers of check come from its own reading of the bytes; it must
