@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tabletool/chart.h"
 
+#include "table/files.h"
 #include "tabletool/chartlayout.h"
 #include "tabletool/chartpaint.h"
 
@@ -13,7 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace chordmap {
@@ -129,9 +129,11 @@ bool writeChart(const ChordTable& table, const QString& path, const ChartOptions
         return false;
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    // The one checked save of the table core: it refuses what must not be
+    // replaced and keeps the old file's place, owner and mode.
+    QString why;
+    if (!writeFileSafely(path, bytes, &why)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, why);
         return false;
     }
     return true;

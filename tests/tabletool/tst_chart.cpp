@@ -25,9 +25,21 @@
 #include <QXmlStreamReader>
 #include <QtTest/QtTest>
 
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
+
 using namespace chordmap;
 using chordmap::testing::readAll;
 using chordmap::testing::tableOf;
+#ifdef Q_OS_UNIX
+using chordmap::testing::modeOf;
+using chordmap::testing::setMode;
+#endif
 
 namespace {
 
@@ -306,6 +318,12 @@ private slots:
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
     void chartReplacesAnOlderFile();
+#ifdef Q_OS_UNIX
+    void chartRefusesWhatMustNotBeReplaced_data();
+    void chartRefusesWhatMustNotBeReplaced();
+    void chartWritesThroughASymlink();
+    void chartKeepsOwnerAndMode();
+#endif
     void commandWritesEachFormat_data();
     void commandWritesEachFormat();
     void commandRejectsABadExtension();
@@ -725,6 +743,110 @@ void TestChart::chartReplacesAnOlderFile() {
     const QString problem = checkChartFile(path, ChartOptions::Paper::A4);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
+
+#ifdef Q_OS_UNIX
+
+void TestChart::chartRefusesWhatMustNotBeReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("named pipe") << "fifo"
+                                << "named pipe";
+    QTest::newRow("symbolic link loop") << "loop"
+                                        << "symbolic link loop";
+    QTest::newRow("read-only file") << "read-only"
+                                    << "read-only";
+    QTest::newRow("link to a character device") << "device"
+                                                << "character device";
+}
+
+// A chart goes through the checked save: a named pipe, a link loop, a
+// read-only file and a device are left exactly as they were, and the
+// message names the cause.
+void TestChart::chartRefusesWhatMustNotBeReplaced() {
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
+    const QByteArray native = QFile::encodeName(path);
+    struct stat before {};
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+    } else if (kind == u"loop") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("other.svg")), path));
+        QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("other.svg"))));
+    } else if (kind == u"read-only") {
+        chordmap::testing::writeAll(path, "old chart");
+        setMode(path, 0444);
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("device nodes can only be made as root");
+        const QString node = dir.filePath(QStringLiteral("null"));
+        QCOMPARE(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        QVERIFY(QFile::link(node, path));
+    }
+    QCOMPARE(::lstat(native.constData(), &before), 0);
+
+    QString error;
+    QVERIFY(!writeChart(mixedTable(), path, ChartOptions(), &error));
+    QVERIFY2(error.contains(cause), qPrintable(error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    struct stat after {};
+    QCOMPARE(::lstat(native.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    if (kind == u"read-only")
+        QCOMPARE(readAll(path), QByteArray("old chart"));
+    if (kind == u"device") {
+        struct stat node {};
+        QCOMPARE(::stat(native.constData(), &node), 0);
+        QVERIFY(S_ISCHR(node.st_mode));
+    }
+}
+
+// A chart written to a link replaces the file the link leads to; the link
+// stays a link.
+void TestChart::chartWritesThroughASymlink() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("real.svg"));
+    const QString link = dir.filePath(QStringLiteral("chart.svg"));
+    chordmap::testing::writeAll(target, "old chart");
+    QVERIFY(QFile::link(target, link));
+    QString error;
+    QVERIFY2(writeChart(mixedTable(), link, ChartOptions(), &error), qPrintable(error));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    const QString problem = checkChartFile(target, ChartOptions::Paper::A4);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// The new chart keeps the old file's permission bits, and as root its
+// owner and group too.
+void TestChart::chartKeepsOwnerAndMode() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.png"));
+    chordmap::testing::writeAll(path, "old chart");
+    const bool root = ::geteuid() == 0;
+    const struct passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
+    const struct group* nogroup = root ? ::getgrnam("nogroup") : nullptr;
+    if (nobody && nogroup)
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nogroup->gr_gid), 0);
+    setMode(path, root ? 02664 : 0664);
+    QString error;
+    QVERIFY2(writeChart(mixedTable(), path, ChartOptions(), &error), qPrintable(error));
+    QCOMPARE(modeOf(path), mode_t(root ? 02664 : 0664));
+    if (nobody && nogroup) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_uid, nobody->pw_uid);
+        QCOMPARE(st.st_gid, nogroup->gr_gid);
+    } else {
+        qInfo("owner and group are kept only where this user may give them: run as root to see");
+    }
+    const QString problem = checkChartFile(path, ChartOptions::Paper::A4);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+#endif // Q_OS_UNIX
 
 void TestChart::commandWritesEachFormat_data() {
     QTest::addColumn<QString>("file");
