@@ -7,15 +7,12 @@
 #include <QPoint>
 #include <QRect>
 
-// Where the chord pad's keys and labels and the pattern grids' squares sit.
-// Plain arithmetic on plain metrics, so that the window and a printed chart
-// can share it; scaled metrics give a scaled picture.
+// Where the window's chord pad keys and labels and the pattern grids'
+// squares sit, in whole pixels. Plain arithmetic on plain metrics, so that
+// it is tested without a window. The printed chart shares only the label
+// numbering (table/labelnumbers.h): its pads are laid out in points with
+// key and gap sizes that follow the paper, not these pixel metrics.
 namespace chordmap {
-
-// Chord labels by index: horizontal pairs, then vertical pairs, then the
-// 2 x 2 blocks, kChordLabels in all.
-constexpr int kFirstVerticalPairLabel = 12;
-constexpr int kFirstBlockLabel = 24;
 
 struct PadMetrics {
     int padLeft = 0; // left edge of key 0, the top left key

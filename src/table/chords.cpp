@@ -22,16 +22,16 @@ QString keyChord(int k) {
 }
 
 QString labelChord(int n) {
-    if (n >= 0 && n < 12) {
+    if (n >= 0 && n < kFirstVerticalPairLabel) {
         const int first = 4 * (n / 3) + n % 3;
         return chordOf({first, first + 1});
     }
-    if (n >= 12 && n < 24) {
-        const int first = n - 12;
+    if (n >= kFirstVerticalPairLabel && n < kFirstBlockLabel) {
+        const int first = n - kFirstVerticalPairLabel;
         return chordOf({first, first + 4});
     }
-    if (n >= 24 && n < kChordLabels) {
-        const int i = n - 24;
+    if (n >= kFirstBlockLabel && n < kChordLabels) {
+        const int i = n - kFirstBlockLabel;
         const int first = 4 * (i / 3) + i % 3;
         return chordOf({first, first + 1, first + 4, first + 5});
     }

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "table/labelnumbers.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace chordmap {
 
 constexpr int kPadKeys = 16;
-constexpr int kChordLabels = 33;
 
 // True when key k is in the chord: byte k exists and is not '0'. Positions
 // past the end of a short pattern count as not set.
@@ -19,8 +20,7 @@ inline bool patternBit(QStringView pattern, int k) {
 // The chord of pad key k alone.
 QString keyChord(int k);
 
-// The chord of chord label n: horizontal pairs 0-11, vertical pairs 12-23,
-// 2 x 2 blocks 24-32.
+// The chord of chord label n, numbered as labelnumbers.h says.
 QString labelChord(int n);
 
 // The caption layer the pad shows: Shift before Num before none.

@@ -58,17 +58,17 @@ PadPlaces placePad(const QRectF& heading, const QRectF& panel) {
         pad.keyNames[k] = pad.keys[k].adjusted(2, 1, -2, -1);
     }
     // The label numbering: pairs in a row, pairs in a column, then blocks.
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < kHorizontalPairLabels; ++n) {
         const QRectF left = key(n / 3, n % 3);
         pad.labels[n] = QRectF(left.right(), left.top(), gh, kh);
     }
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < kVerticalPairLabels; ++n) {
         const QRectF above = key(n / 4, n % 4);
-        pad.labels[12 + n] = QRectF(above.left(), above.bottom(), kw, gv);
+        pad.labels[kFirstVerticalPairLabel + n] = QRectF(above.left(), above.bottom(), kw, gv);
     }
-    for (int n = 0; n < 9; ++n) {
+    for (int n = 0; n < kBlockLabels; ++n) {
         const QRectF topLeft = key(n / 3, n % 3);
-        pad.labels[24 + n] = QRectF(topLeft.right(), topLeft.bottom(), gh, gv);
+        pad.labels[kFirstBlockLabel + n] = QRectF(topLeft.right(), topLeft.bottom(), gh, gv);
     }
     for (QRectF& label : pad.labels)
         label.adjust(kInset, 0, -kInset, 0);
