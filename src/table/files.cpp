@@ -15,6 +15,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -278,6 +279,12 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* erro
     return flushFolder(QFileInfo(written.isEmpty() ? path : written).absolutePath(), error);
 #else
     return true;
+#endif
+}
+
+void ignoreFileSizeSignal() {
+#ifdef Q_OS_UNIX
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 

@@ -46,6 +46,11 @@ bool writeTextFileSafely(const QString& path, const std::function<void(QTextStre
 // target is written; a set-user-ID bit of the replaced file is dropped.
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error);
 
+// Makes a write past the file-size limit (ulimit -f) fail with "File too
+// large", which the checked save reports, keeping the old file, instead of
+// ending the program without a word. Every program calls it at its start.
+void ignoreFileSizeSignal();
+
 // Table files are a few kilobytes; anything beyond this is refused unread.
 constexpr qint64 kMaxTableFileBytes = qint64(64) * 1024 * 1024;
 

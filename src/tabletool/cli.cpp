@@ -50,10 +50,16 @@ int fileError(const QString& file, const QString& reason) {
     return kExitFailure;
 }
 
+// An OUT that cannot be written: exit status 2.
+int outputError(const QString& out, const QString& reason) {
+    printError(outputName(out) + QStringLiteral(": ") + reason);
+    return kExitFailure;
+}
+
 int writeResult(const QByteArray& bytes) {
     QString error;
     if (!writeStandardOutput(bytes, &error)) {
-        printError(error);
+        outputError(kStdStream, error);
         return kExitFailure;
     }
     return kExitSuccess;
@@ -375,7 +381,7 @@ int runExport(const QStringList& arguments) {
     const ChordTable table = readTable(*bytes);
     QString error;
     if (!writeOutput(out, *kind == Exchange::Json ? tableToJson(table) : tableToCsv(table), &error))
-        return fileError(out, error);
+        return outputError(out, error);
     return kExitSuccess;
 }
 
@@ -429,7 +435,7 @@ int runImport(const QStringList& arguments) {
     if (!table)
         return fileError(in, error);
     if (!writeOutput(out, tableBytes(*table), &error))
-        return fileError(out, error);
+        return outputError(out, error);
     return kExitSuccess;
 }
 

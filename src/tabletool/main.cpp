@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // chordmap-table: checks, looks up, charts, exports and imports chord tables
 // from the command line.
+#include "table/files.h"
 #include "tabletool/cli.h"
 #include "tabletool/drawhelper.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    chordmap::ignoreFileSizeSignal();
     // Decided before any application exists: the chart draws, in a helper
     // program that brings Qt Gui along.
     if (chordmap::commandNeedsGui(argc, argv))

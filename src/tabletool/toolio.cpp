@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -62,11 +63,19 @@ std::optional<QByteArray> readInput(const QString& file, QString* error) {
     return readTableFileBytes(file, error);
 }
 
+QString outputName(const QString& out) {
+    return out == kStdStream ? QStringLiteral("standard output") : out;
+}
+
 bool writeStandardOutput(const QByteArray& bytes, QString* error) {
+    errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
                                      stdout) == static_cast<size_t>(bytes.size());
     if (!written || std::fflush(stdout) != 0) {
-        *error = QStringLiteral("standard output could not be written");
+        // The system's reason is the useful part; a failure without one
+        // (which stdio does not promise) still gets words.
+        *error = errno != 0 ? qt_error_string(errno)
+                            : QStringLiteral("standard output could not be written");
         return false;
     }
     return true;

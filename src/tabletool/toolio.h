@@ -15,6 +15,8 @@ inline const QString kStdStream = QStringLiteral("-");
 
 // How a FILE is named in messages: its path, or "standard input".
 QString inputName(const QString& file);
+// How an OUT is named in messages: its path, or "standard output".
+QString outputName(const QString& out);
 
 // The bytes of FILE, or of standard input for "-". Files are read through
 // the table core, which refuses anything but a regular file of at most
@@ -22,7 +24,8 @@ QString inputName(const QString& file);
 // beyond it. On failure returns nothing and sets `error`.
 std::optional<QByteArray> readInput(const QString& file, QString* error);
 
-// Writes `bytes` (UTF-8 text) to standard output.
+// Writes `bytes` (UTF-8 text) to standard output. On failure `error` says
+// why in the system's words ("No space left on device").
 bool writeStandardOutput(const QByteArray& bytes, QString* error);
 // Writes `bytes` (UTF-8 text) to OUT through a safe save, which replaces
 // an old file only once the new one is complete; "-" writes to standard
