@@ -8,6 +8,9 @@
 #include "tabletool/chordtext.h"
 #include "tabletool/exchange.h"
 #include "tabletool/findings.h"
+#include "tabletool/firmwareexport.h"
+#include "tabletool/firmwarefindings.h"
+#include "tabletool/layoutstats.h"
 #include "tabletool/lookup.h"
 #include "tabletool/toolio.h"
 
@@ -167,8 +170,13 @@ int runCheck(const QStringList& arguments) {
     const QCommandLineOption format = textOrJsonOption();
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Prints nothing; only the exit status tells."));
+    const QCommandLineOption firmware(
+        QStringLiteral("firmware"),
+        QStringLiteral("Adds what zmk, qmk, kanata or vial does badly with the table."),
+        QStringLiteral("FIRMWARE"));
     line.addOption(format);
     line.addOption(quiet);
+    line.addOption(firmware);
     line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
@@ -182,11 +190,22 @@ int runCheck(const QStringList& arguments) {
     const QString file = operands[0];
     if (!usableName(file))
         return line.error(QStringLiteral("FILE is empty"));
+    std::optional<Firmware> board;
+    if (line.isSet(firmware)) {
+        board = firmwareNamed(line.value(firmware));
+        if (!board)
+            return line.error(QStringLiteral("--firmware is zmk, qmk, kanata or vial"));
+    }
 
     const auto bytes = readOrReport(file);
     if (!bytes)
         return kExitFailure;
-    const QList<Finding> findings = checkTable(*bytes);
+    QList<Finding> findings = checkTable(*bytes);
+    if (board) {
+        findings += firmwareFindings(*bytes, *board);
+        std::stable_sort(findings.begin(), findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    }
     if (!line.isSet(quiet)) {
         const QString shown = file == kStdStream ? QStringLiteral("<stdin>") : file;
         const int status =
@@ -348,16 +367,98 @@ std::optional<Exchange> exchangeFormat(const QString& name) {
     return std::nullopt;
 }
 
+// What export writes: a table exchange format or a firmware file.
+struct ExportFormat {
+    std::optional<Exchange> exchange;
+    std::optional<Firmware> firmware;
+};
+
+std::optional<ExportFormat> exportFormatNamed(const QString& name) {
+    if (const auto exchange = exchangeFormat(name))
+        return ExportFormat{exchange, std::nullopt};
+    const auto firmware = firmwareNamed(name);
+    if (firmware && *firmware != Firmware::Vial)
+        return ExportFormat{std::nullopt, firmware};
+    return std::nullopt;
+}
+
+// The format that OUT's extension names, if any.
+std::optional<ExportFormat> exportFormatOfFile(const QString& out) {
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    if (suffix == QLatin1String("keymap"))
+        return ExportFormat{std::nullopt, Firmware::Zmk};
+    if (suffix == QLatin1String("c"))
+        return ExportFormat{std::nullopt, Firmware::Qmk};
+    if (suffix == QLatin1String("kbd"))
+        return ExportFormat{std::nullopt, Firmware::Kanata};
+    if (const auto exchange = exchangeFormat(suffix))
+        return ExportFormat{exchange, std::nullopt};
+    return std::nullopt;
+}
+
+// Reads --positions and --timeout into `options`; an exit status on a
+// usage error, -1 when they are fine.
+int readFirmwareOptions(const CommandLine& line, Firmware firmware,
+                        const QCommandLineOption& positions, const QCommandLineOption& timeout,
+                        FirmwareOptions* options) {
+    options->positions = defaultPositions(firmware);
+    if (line.isSet(positions)) {
+        QString error;
+        const auto parsed = parsePositions(firmware, line.value(positions), &error);
+        if (!parsed)
+            return line.error(error);
+        options->positions = *parsed;
+    }
+    if (line.isSet(timeout)) {
+        bool ok = false;
+        options->timeoutMs = line.value(timeout).toInt(&ok);
+        if (!ok || options->timeoutMs < 1 || options->timeoutMs > 10000)
+            return line.error(QStringLiteral("--timeout is a number of milliseconds, 1 to 10000"));
+    }
+    return -1;
+}
+
+QByteArray firmwareFile(const ChordTable& table, Firmware firmware,
+                        const FirmwareOptions& options) {
+    const FirmwarePlan plan = planFirmware(table);
+    switch (firmware) {
+    case Firmware::Zmk:
+        return zmkKeymap(plan, options);
+    case Firmware::Qmk:
+        return qmkKeymap(plan, options);
+    case Firmware::Kanata:
+    case Firmware::Vial:
+        break;
+    }
+    return kanataConfig(plan, options);
+}
+
 int runExport(const QStringList& arguments) {
     CommandLine line(QStringLiteral("export"),
                      QStringLiteral("Writes the table as JSON or CSV, for scripts and "
-                                    "spreadsheets."));
-    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("json or csv."),
-                                    QStringLiteral("FORMAT"));
+                                    "spreadsheets, or as a ZMK keymap, a QMK keymap.c or a "
+                                    "kanata configuration for a 16-key pad."));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("json, csv, zmk, qmk or kanata; without it, from the extension of OUT "
+                       "(.json, .csv, .keymap, .c, .kbd)."),
+        QStringLiteral("FORMAT"));
     const QCommandLineOption output =
         outputOption(QStringLiteral("The file to write; standard output without it or for -."));
+    const QCommandLineOption positions(
+        QStringLiteral("positions"),
+        QStringLiteral("Where pad keys 0-15 are on the board: ZMK key positions, places in "
+                       "QMK's layout macro, or kanata key names. Default 0-15, for kanata "
+                       "1,2,3,4,q,w,e,r,a,s,d,f,z,x,c,v."),
+        QStringLiteral("P0,...,P15"));
+    const QCommandLineOption timeout(
+        QStringLiteral("timeout"),
+        QStringLiteral("Milliseconds within which a chord's keys must go down (default 50)."),
+        QStringLiteral("MS"));
     line.addOption(format);
     line.addOption(output);
+    line.addOption(positions);
+    line.addOption(timeout);
     line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
@@ -365,13 +466,29 @@ int runExport(const QStringList& arguments) {
     const QStringList operands = line.operands();
     if (operands.size() != 1)
         return line.error(QStringLiteral("export takes one FILE"));
-    if (!line.isSet(format))
-        return line.error(QStringLiteral("export needs --format json or --format csv"));
-    const auto kind = exchangeFormat(line.value(format));
-    if (!kind)
-        return line.error(QStringLiteral("--format is json or csv"));
     const QString file = operands[0];
     const QString out = line.isSet(output) ? line.value(output) : kStdStream;
+    std::optional<ExportFormat> kind;
+    if (line.isSet(format)) {
+        kind = exportFormatNamed(line.value(format));
+        if (!kind)
+            return line.error(QStringLiteral("--format is json, csv, zmk, qmk or kanata"));
+    } else {
+        kind = out == kStdStream ? std::nullopt : exportFormatOfFile(out);
+        if (!kind)
+            return line.error(QStringLiteral("export needs --format json, csv, zmk, qmk or "
+                                             "kanata, or an OUT ending in .json, .csv, .keymap, "
+                                             ".c or .kbd"));
+    }
+    FirmwareOptions options;
+    if (kind->firmware) {
+        if (const int status =
+                readFirmwareOptions(line, *kind->firmware, positions, timeout, &options);
+            status >= 0)
+            return status;
+    } else if (line.isSet(positions) || line.isSet(timeout)) {
+        return line.error(QStringLiteral("--positions and --timeout are for zmk, qmk and kanata"));
+    }
     if (const int status = checkOutput(line, file, out); status >= 0)
         return status;
 
@@ -379,8 +496,19 @@ int runExport(const QStringList& arguments) {
     if (!bytes)
         return kExitFailure;
     const ChordTable table = readTable(*bytes);
+    QByteArray written;
+    if (kind->firmware) {
+        written = firmwareFile(table, *kind->firmware, options);
+        // What the firmware does badly goes to standard error; the file is
+        // written all the same.
+        const QString shown = file == kStdStream ? QStringLiteral("<stdin>") : file;
+        const QByteArray notes = findingsText(shown, firmwareFindings(*bytes, *kind->firmware));
+        std::fputs(notes.constData(), stderr);
+    } else {
+        written = *kind->exchange == Exchange::Json ? tableToJson(table) : tableToCsv(table);
+    }
     QString error;
-    if (!writeOutput(out, *kind == Exchange::Json ? tableToJson(table) : tableToCsv(table), &error))
+    if (!writeOutput(out, written, &error))
         return outputError(out, error);
     return kExitSuccess;
 }
@@ -439,6 +567,55 @@ int runImport(const QStringList& arguments) {
     return kExitSuccess;
 }
 
+// Layout figures of a table on a text, or on English letter frequencies.
+int runStats(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("stats"),
+                     QStringLiteral("Prints figures for comparing tables on the same text: keys "
+                                    "per character, the share of characters by the keys they "
+                                    "need, contained chords, the keys that change between "
+                                    "characters, and the characters the table cannot type."));
+    const QCommandLineOption format = textOrJsonOption();
+    const QCommandLineOption textFile(
+        QStringLiteral("text"),
+        QStringLiteral("A UTF-8 text to count; without it, English letter frequencies."),
+        QStringLiteral("TEXT"));
+    line.addOption(format);
+    line.addOption(textFile);
+    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    if (const int status = line.parse(arguments); status >= 0)
+        return status;
+
+    const QStringList operands = line.operands();
+    if (operands.size() != 1)
+        return line.error(QStringLiteral("stats takes one FILE"));
+    const auto json = wantsJson(line, format);
+    if (!json)
+        return line.error(QStringLiteral("--format is text or json"));
+    const QString file = operands[0];
+    if (!usableName(file))
+        return line.error(QStringLiteral("FILE is empty"));
+    const QString text = line.value(textFile);
+    if (line.isSet(textFile) && !usableName(text))
+        return line.error(QStringLiteral("--text needs a file name"));
+    if (file == kStdStream && text == kStdStream)
+        return line.error(QStringLiteral("FILE and --text cannot both read standard input"));
+
+    const auto bytes = readOrReport(file);
+    if (!bytes)
+        return kExitFailure;
+    const ChordTable table = readTable(*bytes);
+    LayoutStats stats;
+    if (line.isSet(textFile)) {
+        const auto textBytes = readOrReport(text);
+        if (!textBytes)
+            return kExitFailure;
+        stats = layoutStatsOfText(table, QString::fromUtf8(*textBytes));
+    } else {
+        stats = layoutStatsOfWeights(table, englishLetterFrequencies());
+    }
+    return writeResult(*json ? layoutStatsJson(stats) : layoutStatsText(stats));
+}
+
 QString generalHelp() {
     return QStringLiteral(
         "Usage: chordmap-table COMMAND [options] FILE ...\n"
@@ -451,6 +628,9 @@ QString generalHelp() {
         "  lookup FILE --chord KEYS        the slot that a chord types, and what it shadows\n"
         "  chart FILE -o OUT               a printable chart (.svg, .pdf or .png)\n"
         "  export FILE --format json|csv   the table as JSON or CSV [-o OUT]\n"
+        "  export FILE --format zmk|qmk|kanata\n"
+        "                                  a firmware file for a 16-key pad [-o OUT]\n"
+        "  stats FILE [--text TEXT]        layout figures for comparing tables\n"
         "  import IN -o OUT.cbt            a table file from JSON or CSV\n"
         "\n"
         "A FILE of - reads standard input. Slots are 0 to 31, keys 0 to 15 (row by row\n"
@@ -465,6 +645,7 @@ const QString kLookup = QStringLiteral("lookup");
 const QString kChart = QStringLiteral("chart");
 const QString kExport = QStringLiteral("export");
 const QString kImport = QStringLiteral("import");
+const QString kStats = QStringLiteral("stats");
 
 } // namespace
 
@@ -497,6 +678,8 @@ int runTableTool(const QStringList& arguments, ChartWriter writeChart) {
         return runExport(arguments);
     if (command == kImport)
         return runImport(arguments);
+    if (command == kStats)
+        return runStats(arguments);
 
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         printOut(generalHelp());
@@ -508,9 +691,9 @@ int runTableTool(const QStringList& arguments, ChartWriter writeChart) {
     }
     if (command.isEmpty())
         return usageError(QString(), QStringLiteral("give a command: check, lookup, chart, "
-                                                    "export or import"));
+                                                    "export, import or stats"));
     return usageError(QString(), QStringLiteral("unknown command '%1'; the commands are check, "
-                                                "lookup, chart, export and import")
+                                                "lookup, chart, export, import and stats")
                                      .arg(command));
 }
 

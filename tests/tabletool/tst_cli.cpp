@@ -283,7 +283,7 @@ void TestCli::exportRefusals_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("no --format") << QStringList{"export", "@"} << "needs --format";
     QTest::newRow("bad --format") << QStringList{"export", "@", "--format", "xml"}
-                                  << "--format is json or csv";
+                                  << "--format is json, csv, zmk, qmk or kanata";
     QTest::newRow("two FILEs") << QStringList{"export", "@", "@", "--format", "json"} << "one FILE";
     QTest::newRow("-o is the input")
         << QStringList{"export", "@", "--format", "json", "-o", "@"} << "would overwrite the input";

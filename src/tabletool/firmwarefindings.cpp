@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tabletool/firmwarefindings.h"
+
+#include "table/textformat.h"
+#include "tabletool/chordtext.h"
+#include "tabletool/filelayout.h"
+#include "tabletool/firmwareplan.h"
+
+#include <QMap>
+#include <algorithm>
+
+namespace chordmap {
+
+namespace {
+
+const QString kContainedChord = QStringLiteral("contained-chord");
+const QString kComboTooLong = QStringLiteral("combo-too-long");
+const QString kSingleKeyCombo = QStringLiteral("single-key-combo");
+const QString kNotExportable = QStringLiteral("not-exportable");
+const QString kTooManyCombosPerKey = QStringLiteral("too-many-combos-per-key");
+
+// ZMK's default for CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO and for
+// CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY (zmk.dev/docs/config/combos, the
+// Kconfig table; releases before the settings were dropped).
+constexpr int kZmkKeysPerCombo = 4;
+constexpr int kZmkCombosPerKey = 5;
+// QMK's MAX_COMBO_LENGTH without EXTRA_LONG_COMBOS
+// (docs.qmk.fm/features/combo; quantum/process_keycode/process_combo.h).
+constexpr int kQmkKeysPerCombo = 8;
+// Vial's combo editor takes four keys per combo (get.vial.today/manual,
+// "Combos").
+constexpr int kVialKeysPerCombo = 4;
+
+// "keys 0+5", or "key 3" for a single key.
+QString keysOf(const QList<int>& keys) {
+    return (keys.size() == 1 ? QStringLiteral("key ") : QStringLiteral("keys ")) + keysText(keys);
+}
+
+class FirmwareChecker {
+public:
+    FirmwareChecker(const QByteArray& bytes, Firmware firmware)
+        : m_layout(layoutOf(bytes)), m_plan(planFirmware(readTable(bytes))), m_firmware(firmware),
+          m_name(firmwareName(firmware)) {}
+
+    QList<Finding> run() {
+        checkContained();
+        for (const FirmwareChord& chord : m_plan.chords)
+            checkLength(chord);
+        checkCombosPerKey();
+        checkNames();
+        std::stable_sort(m_findings.begin(), m_findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        return m_findings;
+    }
+
+private:
+    int patternLine(int slot) const {
+        if (const int line = m_layout.patternLineOf(slot))
+            return line;
+        return m_layout.lastLineOrFirst();
+    }
+    QList<int> patternLines(int slot) const {
+        const int line = m_layout.patternLineOf(slot);
+        return line ? QList<int>{line} : QList<int>();
+    }
+    void add(const QString& kind, Severity severity, QList<int> slotList, QList<int> lines,
+             int line, const QString& message) {
+        m_findings.append({kind, severity, std::move(slotList), std::move(lines), line, message});
+    }
+
+    // One finding per shorter chord, naming every chord it lies inside.
+    void checkContained() {
+        QMap<int, QList<int>> longerOf;
+        for (const auto& [a, b] : containedChords(m_plan))
+            longerOf[a] << b;
+        for (auto it = longerOf.cbegin(); it != longerOf.cend(); ++it) {
+            const FirmwareChord& shorter = m_plan.chords[it.key()];
+            QList<int> slotList{shorter.slot};
+            QList<int> lines = patternLines(shorter.slot);
+            QStringList longer;
+            for (int b : it.value()) {
+                const FirmwareChord& chord = m_plan.chords[b];
+                slotList << chord.slot;
+                lines += patternLines(chord.slot);
+                longer << QStringLiteral("slot %1 (%2)").arg(chord.slot).arg(keysOf(chord.keys));
+            }
+            add(kContainedChord, Severity::Warning, slotList, lines, patternLine(shorter.slot),
+                QStringLiteral("the chord of slot %1 (%2) lies inside the chord%5 of %3; %4 waits "
+                               "for the timeout before it types slot %1, and may type it when "
+                               "a longer chord is meant")
+                    .arg(QString::number(shorter.slot), keysOf(shorter.keys),
+                         longer.join(QStringLiteral(", ")), m_name,
+                         longer.size() == 1 ? QString() : QStringLiteral("s")));
+        }
+    }
+
+    void checkLength(const FirmwareChord& chord) {
+        const int keys = static_cast<int>(chord.keys.size());
+        const QList<int> lines = patternLines(chord.slot);
+        const int line = patternLine(chord.slot);
+        if (keys == 1) {
+            if (m_firmware == Firmware::Vial)
+                add(kSingleKeyCombo, Severity::Warning, {chord.slot}, lines, line,
+                    QStringLiteral("the chord of slot %1 is the single key %2; a Vial combo "
+                                   "needs two keys or more, so give the key this binding in the "
+                                   "keymap instead")
+                        .arg(chord.slot)
+                        .arg(chord.keys[0]));
+            else if (m_firmware == Firmware::Qmk)
+                // One-key combos fire only once per combo term
+                // (github.com/qmk/qmk_firmware/issues/25197).
+                add(kSingleKeyCombo, Severity::Info, {chord.slot}, lines, line,
+                    QStringLiteral("the chord of slot %1 is the single key %2; the export makes it "
+                                   "the key's own keycode, since QMK's one-key combos misfire")
+                        .arg(chord.slot)
+                        .arg(chord.keys[0]));
+            return;
+        }
+        int limit = 0;
+        QString setting;
+        switch (m_firmware) {
+        case Firmware::Zmk:
+            limit = kZmkKeysPerCombo;
+            setting = QStringLiteral("; ZMK releases with CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO "
+                                     "need it set to %1 or more")
+                          .arg(keys);
+            break;
+        case Firmware::Qmk:
+            limit = kQmkKeysPerCombo;
+            setting = QStringLiteral("; QMK needs #define EXTRA_LONG_COMBOS in config.h, which "
+                                     "the exported file lists");
+            break;
+        case Firmware::Vial:
+            limit = kVialKeysPerCombo;
+            setting = QStringLiteral("; Vial's combos hold %1 keys at most").arg(limit);
+            break;
+        case Firmware::Kanata:
+            return;
+        }
+        if (keys > limit)
+            add(kComboTooLong, Severity::Warning, {chord.slot}, lines, line,
+                QStringLiteral("the chord of slot %1 has %2 keys, more than the %3 of a %4 "
+                               "combo%5")
+                    .arg(QString::number(chord.slot), QString::number(keys), QString::number(limit),
+                         m_name, setting));
+    }
+
+    void checkCombosPerKey() {
+        if (m_firmware != Firmware::Zmk)
+            return;
+        for (int k = 0; k < 16; ++k) {
+            QList<int> slotList;
+            for (const FirmwareChord& chord : m_plan.chords) {
+                if (chord.keys.size() >= 2 && chord.keys.contains(k))
+                    slotList << chord.slot;
+            }
+            if (slotList.size() <= kZmkCombosPerKey)
+                continue;
+            QList<int> lines;
+            for (int slot : slotList)
+                lines += patternLines(slot);
+            add(kTooManyCombosPerKey, Severity::Warning, slotList, lines, patternLine(slotList[0]),
+                QStringLiteral("key %1 is in %2 combos, more than the %3 that ZMK releases with "
+                               "CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY allow by default; set it to "
+                               "%2 or more")
+                    .arg(k)
+                    .arg(slotList.size())
+                    .arg(kZmkCombosPerKey));
+        }
+    }
+
+    void checkNames() {
+        for (const UnexportedName& u : m_plan.unexported) {
+            const int nameLine = m_layout.nameLineOf(u.slot);
+            const QString why =
+                u.reason == UnexportedName::NeedsOption
+                    ? QStringLiteral("Test types it with Option held, which a US layout has no "
+                                     "key for")
+                    : QStringLiteral("no key of a US layout types it");
+            add(kNotExportable, Severity::Warning, {u.slot},
+                nameLine ? QList<int>{nameLine} : QList<int>(),
+                nameLine ? nameLine : patternLine(u.slot),
+                QStringLiteral("%1 in row %2 of slot %3 is left out of the %4 export: %5")
+                    .arg(quotedText(u.name), QString::number(u.row), QString::number(u.slot),
+                         m_name, why));
+        }
+    }
+
+    FileLayout m_layout;
+    FirmwarePlan m_plan;
+    Firmware m_firmware;
+    QString m_name;
+    QList<Finding> m_findings;
+};
+
+} // namespace
+
+QList<Finding> firmwareFindings(const QByteArray& bytes, Firmware firmware) {
+    return FirmwareChecker(bytes, firmware).run();
+}
+
+} // namespace chordmap

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace chordmap {
+
+// One key of a US keyboard as the firmware exports name it. `usage` is the
+// key's number in the Keyboard/Keypad page of the USB HID usage tables.
+struct UsKey {
+    int appleKeycode = -1; // the key code that Test presses for it
+    int usage = 0;
+    const char* zmk = "";    // dt-bindings/zmk/keys.h
+    const char* qmk = "";    // QMK's basic keycodes
+    const char* kanata = ""; // kanata's key names
+    char16_t plain = 0;      // what the key types on a US layout; 0 for none
+    char16_t shifted = 0;    // ... with Shift held
+    bool isModifier() const { return usage >= 0xE0; }
+};
+
+// The US key at Apple key code `appleKeycode`, nullptr when the exports
+// have none for it.
+const UsKey* usKeyForAppleCode(int appleKeycode);
+
+// The key whose kanata name is `name`, nullptr for none.
+const UsKey* usKeyForKanataName(const QString& name);
+
+// The US key of the modifier Shift.
+const UsKey& usShiftKey();
+
+// Every key the exports know, for tests and key-name checks.
+int usKeyCount();
+const UsKey& usKeyAt(int index);
+
+// True when `name` is a key name that kanata accepts in defsrc. It covers
+// the keys of a full-size US keyboard, which is where a pad's keys are
+// taken from.
+bool isKanataSourceName(const QString& name);
+
+} // namespace chordmap
