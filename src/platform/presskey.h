@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "table/keycodes.h"
+
 #include <QString>
 #include <Qt>
 
@@ -38,16 +40,6 @@ public:
 // one). Returns the previous sink.
 KeySink* setDefaultKeySink(KeySink* sink);
 KeySink* defaultKeySink();
-
-// Translation of a macOS virtual key code to the Qt key at the same ANSI
-// position and the text it types on the US layout.
-struct KeyTranslation {
-    Qt::Key key = Qt::Key_unknown;
-    QString text;                         // without Shift
-    QString shiftedText;                  // with Shift
-    Qt::Key shiftedKey = Qt::Key_unknown; // with Shift (Key_Exclam for 1, Key_Backtab for Tab)
-};
-bool translateKeycode(int keycode, KeyTranslation* out);
 
 // The key-injection object: set the modifiers and the key code, then Press.
 class PressKey {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/presskey.h"
+#include "table/keycodes.h"
 
 #include <QCoreApplication>
 

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/core/learn.h"
+
+#include "practice/core/progress.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace chordmap {
+
+double targetTimeMs(int cpm) {
+    return 60000.0 / std::max(1, cpm);
+}
+
+double promptSampleMs(bool missed, double timeMs, double targetMs) {
+    return missed ? kMissPenalty * targetMs : timeMs;
+}
+
+double smoothedTimeMs(std::optional<double> previous, double sampleMs) {
+    if (!previous)
+        return sampleMs;
+    return kSmoothing * sampleMs + (1.0 - kSmoothing) * *previous;
+}
+
+double confidenceOf(std::optional<double> smoothedMs, double targetMs) {
+    if (!smoothedMs || *smoothedMs <= 0)
+        return 0;
+    return targetMs / *smoothedMs;
+}
+
+double recentAccuracy(const QList<bool>& recent) {
+    const qsizetype n = std::min<qsizetype>(recent.size(), kAccuracyWindow);
+    if (n == 0)
+        return 0;
+    const auto right = std::count(recent.end() - n, recent.end(), true);
+    return double(right) / double(n);
+}
+
+bool isKnown(const TargetRecord& record, double targetMs) {
+    return record.attempts >= kKnownAttempts && record.confidence(targetMs) >= 1.0 &&
+           recentAccuracy(record.recentRight) >= kKnownAccuracy;
+}
+
+namespace {
+
+// The text by which a target is looked up in a frequency table.
+QString rankedText(const Target& t) {
+    if (!t.isSpecial())
+        return t.text;
+    switch (t.qtKey) {
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Return:
+        return QStringLiteral("\n");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+QList<int> unlockOrder(const QList<Target>& targets, const QList<CharWeight>& frequencies) {
+    // Rank by position in the frequency list. Letter counts ignore case, but
+    // capitals are much rarer than their letters, so they are not ranked by
+    // them: they come with the rest.
+    QHash<QString, int> rankOf;
+    for (qsizetype i = 0; i < frequencies.size(); ++i) {
+        if (!rankOf.contains(frequencies[i].text))
+            rankOf.insert(frequencies[i].text, int(i));
+    }
+    auto rank = [&](const Target& t) -> std::optional<int> {
+        const auto found = rankOf.constFind(rankedText(t));
+        if (found == rankOf.cend())
+            return std::nullopt;
+        return *found;
+    };
+    QList<int> ranked;
+    QList<int> rest;
+    QHash<int, int> rankOfTarget;
+    for (int i = 0; i < targets.size(); ++i) {
+        if (const auto r = rank(targets[i])) {
+            ranked.append(i);
+            rankOfTarget.insert(i, *r);
+        } else {
+            rest.append(i);
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&](int a, int b) { return rankOfTarget.value(a) < rankOfTarget.value(b); });
+    // practiceTargets lists slot order, row 1 before row 0, already.
+    std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) {
+        const Target& x = targets[a];
+        const Target& y = targets[b];
+        if (x.slot != y.slot)
+            return x.slot < y.slot;
+        return x.row > y.row;
+    });
+    return ranked + rest;
+}
+
+int unlockedCount(const QList<int>& order, int current, const std::function<bool(int)>& known) {
+    const int total = int(order.size());
+    int count = std::clamp(std::max(current, kFirstUnlocked), 0, total);
+    // One at a time: a newly unlocked target is not known yet.
+    if (count < total) {
+        bool allKnown = true;
+        for (int i = 0; i < count && allKnown; ++i)
+            allKnown = known(order[i]);
+        if (allKnown)
+            ++count;
+    }
+    return count;
+}
+
+double drawWeight(double confidence) {
+    // Weakest first: weight falls with the square of confidence, so a
+    // target at half the speed comes up four times as often as one at
+    // full speed; known targets keep a small share to stay fresh.
+    constexpr double kFloor = 0.05;
+    const double c = std::clamp(confidence, 0.0, 4.0);
+    if (c <= 0)
+        return 1.0 / (kFloor * kFloor);
+    return 1.0 / std::max(kFloor, c * c);
+}
+
+RandomSource systemRandom() {
+    return [] { return QRandomGenerator::global()->generateDouble(); };
+}
+
+int drawNext(const QList<int>& candidates, const std::function<double(int)>& weightOf, int last,
+             int beforeLast, const RandomSource& random) {
+    if (candidates.isEmpty())
+        return -1;
+    QList<int> allowed;
+    for (const int c : candidates) {
+        if (!(c == last && c == beforeLast))
+            allowed.append(c);
+    }
+    if (allowed.isEmpty())
+        return candidates.first();
+    double total = 0;
+    QList<double> weights;
+    weights.reserve(allowed.size());
+    for (const int c : allowed) {
+        const double w = std::max(0.0, weightOf(c));
+        weights.append(w);
+        total += w;
+    }
+    if (total <= 0)
+        return allowed[qsizetype(std::min<double>(random() * allowed.size(), allowed.size() - 1))];
+    double pick = std::clamp(random(), 0.0, 1.0) * total;
+    for (qsizetype i = 0; i < allowed.size(); ++i) {
+        pick -= weights[i];
+        if (pick < 0)
+            return allowed[i];
+    }
+    return allowed.last();
+}
+
+} // namespace chordmap
