@@ -65,7 +65,7 @@ void main::buildchar(int a) {
 }
 
 void main::Writechar(int a) {
-    const QString p = pattern.value(a);
+    const QString p = pattern().value(a);
     for (int k = 0; k < 16; ++k) {
         if (GridSquare* s = pix2(16 * a + k))
             s->setFill(patternBit(p, k) ? 0x000000 : 0xFFFFFF);
@@ -73,7 +73,7 @@ void main::Writechar(int a) {
 }
 
 void main::Writebig(int a) {
-    const QString p = pattern.value(a);
+    const QString p = pattern().value(a);
     for (int k = 0; k < 16; ++k) {
         if (cbkey* key = pix(k))
             key->setlit(patternBit(p, k));

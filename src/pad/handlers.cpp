@@ -8,6 +8,7 @@
 #include "controls/cblistbox.h"
 #include "platform/presskey.h"
 #include "table/testname.h"
+#include "window/chordtablemodel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +25,7 @@ void main::rbmode_Action(QRadioButton* button) {
         m_kedit->setVisible(false);
         return;
     }
-    if (selected == -1) {
+    if (m_selected == -1) {
         showMessage(QStringLiteral(" Select key to modify first"));
         return;
     }
@@ -36,29 +37,26 @@ void main::rbmode_Action(QRadioButton* button) {
 void main::kset_Action(QPushButton*) {
     const QString s = getpattern();
     setWindowTitle(s);
-    if (selected != -1) {
-        pattern.set(selected, s);
-        Writechar(selected);
-    }
+    // The model repaints the slot's grid and refills the captions.
+    if (m_selected != -1)
+        m_model->setChord(m_selected, s);
     for (int i = 0; i < m_lb1.count(); ++i)
         m_lb1.at(i)->Clrselected();
-    buildlabels();
 }
 
 void main::ktest_Action(QPushButton*) {
     PressKey key;
     key.Shift = false;
+    int row = 1;
     if (m_kshift->lit) {
         // Shift is one-shot: this Test uses it up.
-        shiftrow = 0;
+        row = 0;
         m_kshift->setlit(false);
         key.Shift = true;
-    } else {
-        shiftrow = 1;
     }
     m_TextArea1->setFocus(Qt::OtherFocusReason);
 
-    const TestAction todo = resolveTestName(pattern_char(getpattern()), keytable);
+    const TestAction todo = resolveTestName(pattern_char(getpattern(), row), m_keytable);
     switch (todo.kind) {
     case TestAction::Nothing:
         return;

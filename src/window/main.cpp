@@ -7,6 +7,7 @@
 #include "controls/cblabel.h"
 #include "controls/cblistbox.h"
 #include "pad/gridsquare.h"
+#include "window/chordtablemodel.h"
 #include "window/filechooser.h"
 #include "window/placement.h"
 
@@ -18,7 +19,11 @@
 
 namespace chordmap {
 
-main::main() : m_chooser(std::make_unique<DialogFileChooser>()) {
+main::main()
+    : m_model(new ChordTableModel(this)), m_chooser(std::make_unique<DialogFileChooser>()) {
+    m_keySlot.fill(-1);
+    m_labelSlot.fill(-1);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &main::tableChanged);
     Layout();
     CreateControls();
     AddMenuHandlers(this);
@@ -39,7 +44,13 @@ main::main() : m_chooser(std::make_unique<DialogFileChooser>()) {
         show();
 }
 
-main::~main() = default;
+main::~main() {
+    // An editor still open is committed while the controls are torn down,
+    // after this object is gone: nothing may reach it from then on.
+    for (int i = 0; i < m_lb1.count(); ++i)
+        m_lb1.at(i)->disconnect(this);
+    m_model->disconnect(this);
+}
 
 void main::AddMenuHandlers(main* window) {
     MenuBar1* bar = MenuBar1::instance();

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "table/chords.h"
 #include "table/chordtable.h"
 #include "table/patternlist.h"
 #include "window/controlarray.h"
 
+#include <QModelIndex>
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <memory>
 
 class QGroupBox;
@@ -23,6 +27,7 @@ namespace chordmap {
 class cbkey;
 class cblabel;
 class cblistbox;
+class ChordTableModel;
 class GridSquare;
 class GridStrip;
 class TableFileChooser;
@@ -38,15 +43,20 @@ public:
     ~main() override;
 
     // --- State ---
-    int hpix = 4;
-    int wpix = 4;
-    PatternList pattern;
-    int selected = -1;
-    int shiftrow = 0;
-    bool fnumlock = true;
-    QList<int> keytable;
-    int maxchar = 47;
-    int rowspace = 80;
+    // The pad's rows and columns, the last slot and the distance from one
+    // character list to the next: fixed for the life of the window.
+    static constexpr int hpix = 4;
+    static constexpr int wpix = 4;
+    static constexpr int maxchar = kLastSlot;
+    static constexpr int rowspace = 120;
+
+    // The table the window shows; lists, grids and captions follow it.
+    ChordTableModel* tableModel() const { return m_model; }
+    // The chord of each slot.
+    const PatternList& pattern() const;
+    // The slot picked for editing, -1 for none.
+    int selected() const { return m_selected; }
+    const QList<int>& keytable() const { return m_keytable; }
 
     // --- Construction and window events (src/window) ---
     void Layout();
@@ -119,7 +129,8 @@ public:
 
     // --- Character table (src/table) ---
     void initlb1();
-    QString pattern_char(const QString& p);
+    // The name that chord `p` stands for in name row `row`, "" for none.
+    QString pattern_char(const QString& p, int row) const;
     QString splittab(QString& rest);
     void initkeytable();
     void kbdsave(QTextStream& out);
@@ -162,6 +173,18 @@ protected:
 private:
     void saveconfig();
     void anchorControls();
+    // Keeps the lists, grids and captions in step with the table.
+    void tableChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                      const QList<int>& roles);
+    void showSlotNames(int slot, int firstRow, int lastRow);
+    // Which slot each pad key and chord label shows, -1 for none.
+    void findCaptionSlots();
+
+    ChordTableModel* m_model = nullptr;
+    int m_selected = -1;
+    QList<int> m_keytable;
+    std::array<int, kPadKeys> m_keySlot{};
+    std::array<int, kChordLabels> m_labelSlot{};
 
     QWidget* m_content = nullptr;
     QTabWidget* m_TabPanel1 = nullptr;

@@ -6,6 +6,7 @@
 
 #include "controls/cblistbox.h"
 #include "table/textformat.h"
+#include "window/chordtablemodel.h"
 
 #include <QTextStream>
 
@@ -27,24 +28,14 @@ ChordTable main::currentTable() {
     // A name still being typed is part of the table the user sees.
     for (int i = 0; i < m_lb1.count(); ++i)
         m_lb1.at(i)->commitEdit();
-    ChordTable table;
-    table.chords = pattern;
-    table.hasNames = true;
-    for (int slot = 0; slot <= maxchar; ++slot) {
-        for (int row = 0; row < kNameRows; ++row)
-            table.setName(slot, row, slotName(slot, row));
-    }
-    return table;
+    return m_model->table();
 }
 
 void main::showTable(const ChordTable& table) {
-    pattern = table.chords;
-    if (table.hasNames) {
-        for (int slot = 0; slot <= maxchar; ++slot) {
-            for (int row = 0; row < kNameRows; ++row)
-                setSlotName(slot, row, table.name(slot, row));
-        }
-    }
+    // The model reports what changed, and the lists, grids and captions
+    // follow. A first table is drawn whole all the same: the grids and
+    // captions have not shown any table yet.
+    m_model->setTable(table);
     for (int slot = 0; slot <= maxchar; ++slot)
         Writechar(slot);
     buildlabels();

@@ -7,6 +7,7 @@
 #include "controls/cblistbox.h"
 #include "table/chordtable.h"
 #include "table/keytable.h"
+#include "window/chordtablemodel.h"
 #include "window/placement.h"
 
 namespace chordmap {
@@ -20,8 +21,6 @@ void main::lb1_Open(cblistbox* list) {
 }
 
 void main::initlb1() {
-    rowspace = 120;
-    maxchar = 31;
     m_knum->setVisible(true);
     for (int k = 0; k < m_lb1.count(); ++k) {
         cblistbox* list = m_lb1.at(k);
@@ -44,41 +43,47 @@ void main::lb1_setselected(cblistbox* list, int column) {
         return;
     const int slot = slotAt(index, column);
     Writebig(slot);
-    selected = slot;
+    m_selected = slot;
     for (int i = 0; i < m_lb1.count(); ++i) {
         if (i != index)
             m_lb1.at(i)->Clrselected();
     }
 }
 
-void main::lb1_celledited(cblistbox*, int, int) {
-    // The pad must never show a name that the table no longer holds.
-    buildlabels();
+void main::lb1_celledited(cblistbox* list, int row, int column) {
+    // What was typed goes into the table; the pad follows from there.
+    const int index = m_lb1.indexOf(list);
+    if (index >= 0)
+        m_model->setName(slotAt(index, column), row, list->cell(row, column));
+}
+
+const PatternList& main::pattern() const {
+    return m_model->chords();
 }
 
 QString main::slotName(int slot, int row) const {
-    if (slot < 0 || slot > maxchar)
-        return QString();
-    const SlotPlace place = slotPlace(slot);
-    cblistbox* list = lb1(place.list);
-    return list ? list->cell(row, place.column) : QString();
+    return m_model->name(slot, row);
 }
 
 void main::setSlotName(int slot, int row, const QString& name) {
-    if (slot < 0 || slot > maxchar)
-        return;
-    const SlotPlace place = slotPlace(slot);
-    if (cblistbox* list = lb1(place.list))
-        list->setCell(row, place.column, name);
+    m_model->setName(slot, row, name);
 }
 
-QString main::pattern_char(const QString& p) {
-    const int slot = chordSlot(pattern, p, maxchar);
-    return slot < 0 ? QString() : slotName(slot, shiftrow);
+QString main::pattern_char(const QString& p, int row) const {
+    return slotName(m_model->slotOf(p), row);
+}
+
+void main::showSlotNames(int slot, int firstRow, int lastRow) {
+    const SlotPlace place = slotPlace(slot);
+    cblistbox* list = lb1(place.list);
+    if (!list)
+        return;
+    for (int row = firstRow; row <= lastRow; ++row)
+        list->setCell(row, place.column, m_model->name(slot, row));
 }
 
 void main::initkeytable() {
-    keytable = defaultKeyTable();
+    m_keytable = defaultKeyTable();
 }
 
 } // namespace chordmap

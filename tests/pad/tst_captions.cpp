@@ -89,7 +89,6 @@ void TestCaptions::namesLandOnTheirKeysAndLabels() {
         QCOMPARE(w->l1(index)->caparray, layers);
         QCOMPARE(w->l1(index)->text(), layers[0]);
     }
-    QCOMPARE(w->shiftrow, 0);
 }
 
 void TestCaptions::diagonalAndRowZeroShowNowhere() {

@@ -11,6 +11,7 @@
 #include "platform/presskey.h"
 #include "table/chords.h"
 #include "table/testname.h"
+#include "window/chordtablemodel.h"
 #include "window/main.h"
 
 #include <QClipboard>
@@ -299,7 +300,7 @@ void TestDefineSetTest::defineNeedsASelection() {
     QVERIFY(w->kedit()->isHidden());
 
     clickCell(w->lb1(1), 0, 2);
-    QCOMPARE(w->selected, 10);
+    QCOMPARE(w->selected(), 10);
     // A click on the chosen button enters Define mode now.
     messages = answerMessageBoxes([&] { click(w->rbmode(1)); });
     QVERIFY(messages.isEmpty());
@@ -324,27 +325,27 @@ void TestDefineSetTest::setStoresTheChord() {
     QCOMPARE(w->pix(3)->shownCaption(), QString());
     click(w->kset());
 
-    QCOMPARE(w->pattern.at(5), keyChord(3));
+    QCOMPARE(w->pattern().at(5), keyChord(3));
     QCOMPARE(w->windowTitle(), keyChord(3));
     QCOMPARE(w->pix2(16 * 5 + 3)->fill(), 0x000000);
     QCOMPARE(w->pix2(16 * 5 + 2)->fill(), 0xFFFFFF);
     QCOMPARE(w->lb1(0)->selected, -1);
-    QCOMPARE(w->selected, 5);
+    QCOMPARE(w->selected(), 5);
     QCOMPARE(w->pix(3)->shownCaption(), QString("q"));
     QCOMPARE(w->pix(3)->caption.value(1), QString("Q"));
 }
 
 void TestDefineSetTest::setGrowsAnEmptyTable() {
     auto w = activeWindow(QString());
-    w->pattern.clear();
+    w->tableModel()->setTable(ChordTable{});
     clickCell(w->lb1(2), 0, 1);
-    QCOMPARE(w->selected, 17);
+    QCOMPARE(w->selected(), 17);
     click(w->rbmode(1));
     click(w->pix(15));
     click(w->kset());
-    QCOMPARE(w->pattern.size(), 18);
-    QCOMPARE(w->pattern.at(17), keyChord(15));
-    QCOMPARE(w->pattern.at(16), PatternList::zero());
+    QCOMPARE(w->pattern().size(), 18);
+    QCOMPARE(w->pattern().at(17), keyChord(15));
+    QCOMPARE(w->pattern().at(16), PatternList::zero());
 }
 
 void TestDefineSetTest::editMakesCellsEditableAndRefreshesCaptions() {

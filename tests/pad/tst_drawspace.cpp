@@ -10,6 +10,7 @@
 #include "controls/cblabel.h"
 #include "pad/gridsquare.h"
 #include "table/chords.h"
+#include "window/chordtablemodel.h"
 #include "window/main.h"
 
 using namespace chordmap;
@@ -133,7 +134,7 @@ void TestDrawSpace::writeChar() {
     QFETCH(QString, expectedBlack);
     auto w = makeWindow();
     const int slot = 9;
-    w->pattern.set(slot, stored);
+    w->tableModel()->setChord(slot, stored);
     w->Writechar(slot);
     for (int k = 0; k < 16; ++k) {
         const color expected = expectedBlack[k] == '1' ? 0x000000 : 0xFFFFFF;
@@ -163,7 +164,7 @@ void TestDrawSpace::writeBig() {
     auto w = makeWindow();
     // Lit keys that the stored pattern does not have go dark.
     w->pix(5)->setlit(true);
-    w->pattern.set(3, stored);
+    w->tableModel()->setChord(3, stored);
     w->Writebig(3);
     for (int k = 0; k < 16; ++k)
         QCOMPARE(w->pix(k)->lit, expectedLit[k] == '1');
@@ -177,14 +178,14 @@ void TestDrawSpace::getPatternReadsThePad() {
     w->pix(15)->setlit(true);
     QCOMPARE(w->getpattern(), QString("1000001000000001"));
     // A slot beyond the table shows as the chord of no key.
-    w->pattern.clear();
+    w->tableModel()->setTable(ChordTable{});
     w->Writebig(20);
     QCOMPARE(w->getpattern(), QString("0000000000000000"));
 }
 
 void TestDrawSpace::gridIsPaintedBlackAndWhite() {
     auto w = makeWindow();
-    w->pattern.set(0, "1000000000000001");
+    w->tableModel()->setChord(0, "1000000000000001");
     w->Writechar(0);
     const QImage shot = w->content()->grab().toImage();
     // Square 0 of slot 0 at (318, 95): black border, black fill.

@@ -6,6 +6,7 @@
 
 #include "controls/cbkey.h"
 #include "controls/cblistbox.h"
+#include "window/chordtablemodel.h"
 #include "window/main.h"
 
 using namespace chordmap;
@@ -57,17 +58,15 @@ void TestCharTable::patternChar() {
     QFETCH(QString, chord);
     QFETCH(QString, expected);
     auto w = makeWindow(tableText(patterns, nameLines));
-    w->shiftrow = row;
-    QCOMPARE(w->pattern_char(chord), expected);
+    QCOMPARE(w->pattern_char(chord, row), expected);
 }
 
 void TestCharTable::slotWithoutEntryCountsAsNoKey() {
     auto w = makeWindow();
-    w->pattern.clear();
+    w->tableModel()->setTable(ChordTable{});
     w->setSlotName(0, 3, "first");
-    w->shiftrow = 3;
-    QCOMPARE(w->pattern_char("0000000000000000"), QString("first"));
-    QCOMPARE(w->pattern_char("1000000000000000"), QString());
+    QCOMPARE(w->pattern_char("0000000000000000", 3), QString("first"));
+    QCOMPARE(w->pattern_char("1000000000000000", 3), QString());
     // Selecting a slot without an entry shows the chord of no key.
     w->pix(2)->setlit(true);
     w->lb1_setselected(w->lb1(1), 4);
@@ -102,7 +101,7 @@ void TestCharTable::clickSelectsSlot() {
     const QRect cell = lb->visualRect(lb->model()->index(row, column));
     QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, cell.center());
 
-    QCOMPARE(w->selected, slot);
+    QCOMPARE(w->selected(), slot);
     QCOMPARE(lb->selected, column);
     for (int i = 0; i < 6; ++i) {
         if (i != list)

@@ -14,6 +14,7 @@
 #include "table/chords.h"
 #include "table/files.h"
 #include "table/textformat.h"
+#include "window/chordtablemodel.h"
 #include "window/filechooser.h"
 #include "window/main.h"
 
@@ -118,7 +119,7 @@ void TestTableFiles::readerKeepsNamesWithoutMarker() {
     w->setSlotName(7, 1, "stays");
     load(*w, "0100000000000000\n");
     QCOMPARE(w->slotName(7, 1), QString("stays"));
-    QCOMPARE(w->pattern.at(0), QString("0100000000000000"));
+    QCOMPARE(w->pattern().at(0), QString("0100000000000000"));
 }
 
 void TestTableFiles::loadRefreshesGridsAndCaptions() {
@@ -153,7 +154,7 @@ void TestTableFiles::startupMessages() {
     QCOMPARE(messages, QStringList{prefix + QDir::toNativeSeparators(configPath())});
     QVERIFY(w->isVisible());
     QCOMPARE(w->slotName(0, 3), QString());
-    QCOMPARE(w->pattern.size(), 0);
+    QCOMPARE(w->pattern().size(), 0);
     QCOMPARE(w->lb1(3)->rowCount(), 4);
 }
 
@@ -169,7 +170,7 @@ void TestTableFiles::saveDefaultIsLoadedAtNextStart() {
     QStringList messages = answerMessageBoxes([&] { w = std::make_unique<chordmap::main>(); });
     QVERIFY(messages.isEmpty());
     QCOMPARE(w->slotName(0, 3), QString("saved"));
-    QCOMPARE(w->pattern.at(0), keyChord(4));
+    QCOMPARE(w->pattern().at(0), keyChord(4));
 
     // Save Default replaces the whole file.
     load(*w, tableText({}, {}).toUtf8());
@@ -235,8 +236,8 @@ void TestTableFiles::saveDefaultOverADirectory() {
 
 void TestTableFiles::saveWritesTheTableTheUserSees() {
     auto w = makeWindow();
-    w->pattern.clear(); // missing entries are written as all zeros
-    w->pattern.set(1, keyChord(3));
+    w->tableModel()->setTable(ChordTable{}); // missing entries are written as all zeros
+    w->tableModel()->setChord(1, keyChord(3));
     w->setSlotName(1, 3, "a");
     w->setSlotName(1, 0, "\u00fc");
     ChordTable expected;

@@ -118,7 +118,7 @@ QString typeOf(const QString& path) {
 QStringList stateOf(chordmap::main& w) {
     QStringList state;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        state << w.pattern.value(slot);
+        state << w.pattern().value(slot);
         for (int row = 0; row < kNameRows; ++row)
             state << w.slotName(slot, row);
     }
@@ -187,7 +187,7 @@ void TestFileFaults::startupWithAHostileDefaultTable() {
     QCOMPARE(messages, QStringList{QString("The default table %1 could not be read: %2")
                                        .arg(shown(configPath()), reason)});
     QVERIFY(w->isVisible());
-    QCOMPARE(w->pattern.size(), 0); // nothing was loaded
+    QCOMPARE(w->pattern().size(), 0); // nothing was loaded
     QCOMPARE(w->slotName(0, 3), QString());
     QCOMPARE(typeOf(configPath()), type);
 }
@@ -267,8 +267,8 @@ void TestFileFaults::longTableShowsLikeItsFirst32Lines() {
     const auto longWindow = makeWindow(tableText(longer, names));
     QCOMPARE(stateOf(*longWindow), stateOf(*shortWindow));
     for (int n = 0; n < 16; ++n)
-        QCOMPARE(longWindow->pattern_char(labelChord(n)), QString());
-    QCOMPARE(longWindow->pattern_char(keyChord(3)), QString("n3"));
+        QCOMPARE(longWindow->pattern_char(labelChord(n), 0), QString());
+    QCOMPARE(longWindow->pattern_char(keyChord(3), 0), QString("n3"));
 }
 
 void TestFileFaults::saveDefaultKeepsThePermissionBits() {

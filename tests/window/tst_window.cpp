@@ -351,13 +351,11 @@ void TestWindow::openingSequenceState() {
     auto w = makeWindow();
     QCOMPARE(w->hpix, 4);
     QCOMPARE(w->wpix, 4);
-    QCOMPARE(w->selected, -1);
-    QCOMPARE(w->shiftrow, 0);
-    QVERIFY(w->fnumlock);
+    QCOMPARE(w->selected(), -1);
     QCOMPARE(w->maxchar, 31);
     QCOMPARE(w->rowspace, 120);
-    QCOMPARE(w->keytable.size(), 68);
-    QCOMPARE(w->pattern.size(), 32); // the empty default table
+    QCOMPARE(w->keytable().size(), 68);
+    QCOMPARE(w->pattern().size(), 32); // the empty default table
     for (int i = 0; i < 4; ++i)
         QCOMPARE(w->lb1(i)->rowCount(), 4);
     QCOMPARE(w->lb1(4)->rowCount(), 2);
