@@ -10,8 +10,10 @@
 // Where the window's chord pad keys and labels and the pattern grids'
 // squares sit, in whole pixels. Plain arithmetic on plain metrics, so that
 // it is tested without a window. The printed chart shares only the label
-// numbering (table/labelnumbers.h): its pads are laid out in points with
-// key and gap sizes that follow the paper, not these pixel metrics.
+// numbering (table/labelnumbers.h) with it: the chart's pads
+// (tabletool/padstyle.h) are laid out in points, with gaps that grow with
+// the key and keys that fit the paper, where the window keeps the fixed
+// pixel sizes and rounding its users know.
 namespace chordmap {
 
 struct PadMetrics {

@@ -32,9 +32,10 @@ class GridSquare;
 class GridStrip;
 class TableFileChooser;
 
-// The one main window. It coordinates: it holds the shared state and the
-// controls, and its operations (defined in the folders of their subsystems)
-// hand the real work to the table and pad code.
+// The one main window. It coordinates: it holds the controls and the table
+// model, and its operations (all defined in this folder, one file per
+// area) hand the real work to the table core, the pad geometry and the
+// controls.
 class main : public QMainWindow {
     Q_OBJECT
 
@@ -58,7 +59,7 @@ public:
     int selected() const { return m_selected; }
     const QList<int>& keytable() const { return m_keytable; }
 
-    // --- Construction and window events (src/window) ---
+    // --- Construction and window events (main.cpp, layout.cpp) ---
     void Layout();
     void CreateControls();
     void AddMenuHandlers(main* window);
@@ -127,7 +128,7 @@ public:
     bool _FileSave_Action();
     bool _FileSaveDefault_Action();
 
-    // --- Character table (src/table) ---
+    // --- Character table (tableslots.cpp, tableio.cpp, filecommands.cpp) ---
     void initlb1();
     // The name that chord `p` stands for in name row `row`, "" for none.
     QString pattern_char(const QString& p, int row) const;
@@ -153,7 +154,7 @@ public:
     // file dialogs.
     void setFileChooser(std::unique_ptr<TableFileChooser> chooser);
 
-    // --- Drawing space, captions, Define/Set/Test (src/pad) ---
+    // --- Drawing space, captions, Define/Set/Test (drawspace.cpp, captions.cpp, handlers.cpp) ---
     void inidrawspace();
     void buildchar(int a);
     void Writechar(int a);
