@@ -6,38 +6,63 @@
 
 namespace chordmap {
 
+namespace {
+
+struct SpecialName {
+    const char* name;
+    int keycode;
+};
+
+// The names that press a key of their own, with its key code.
+constexpr SpecialName kSpecialNames[] = {
+    {"Enter", 36},
+    {"Del", 51},
+    {"Tab", 48},
+    {"Space", 49},
+    {"Up", 126},
+    {"Down", 125},
+    {"Left", 123},
+    {"Right", 124},
+    {"Esc", 53},
+    // "Crtl" and "AltL" are what older tables use; the Keys page lists
+    // "Ctrl", "Alt" and "Cmd".
+    {"Crtl", 59},
+    {"AltL", 58},
+    {"Ctrl", 59},
+    {"Alt", 58},
+    {"Cmd", 55},
+    {"F1", 122},
+    {"F2", 120},
+    {"F3", 99},
+    {"F4", 118},
+    {"F5", 96},
+    {"F6", 97},
+    {"F7", 98},
+    {"F8", 100},
+    {"F9", 101},
+    {"F10", 109},
+    {"F11", 103},
+    {"F12", 111},
+};
+
+} // namespace
+
 int specialKeycode(const QString& name) {
-    static const QHash<QString, int> codes = {
-        {QStringLiteral("Enter"), 36},
-        {QStringLiteral("Del"), 51},
-        {QStringLiteral("Tab"), 48},
-        {QStringLiteral("Space"), 49},
-        {QStringLiteral("Up"), 126},
-        {QStringLiteral("Down"), 125},
-        {QStringLiteral("Left"), 123},
-        {QStringLiteral("Right"), 124},
-        {QStringLiteral("Esc"), 53},
-        // "Crtl" and "AltL" are what older tables use; the Keys page lists
-        // "Ctrl", "Alt" and "Cmd".
-        {QStringLiteral("Crtl"), 59},
-        {QStringLiteral("AltL"), 58},
-        {QStringLiteral("Ctrl"), 59},
-        {QStringLiteral("Alt"), 58},
-        {QStringLiteral("Cmd"), 55},
-        {QStringLiteral("F1"), 122},
-        {QStringLiteral("F2"), 120},
-        {QStringLiteral("F3"), 99},
-        {QStringLiteral("F4"), 118},
-        {QStringLiteral("F5"), 96},
-        {QStringLiteral("F6"), 97},
-        {QStringLiteral("F7"), 98},
-        {QStringLiteral("F8"), 100},
-        {QStringLiteral("F9"), 101},
-        {QStringLiteral("F10"), 109},
-        {QStringLiteral("F11"), 103},
-        {QStringLiteral("F12"), 111},
-    };
+    static const QHash<QString, int> codes = [] {
+        QHash<QString, int> hash;
+        for (const SpecialName& special : kSpecialNames)
+            hash.insert(QString::fromLatin1(special.name), special.keycode);
+        return hash;
+    }();
     return codes.value(name, -1);
+}
+
+QStringList specialNames() {
+    QStringList names;
+    for (const SpecialName& special : kSpecialNames)
+        names << QString::fromLatin1(special.name);
+    names << QStringLiteral("Shift") << QStringLiteral("Num");
+    return names;
 }
 
 TestAction resolveTestName(const QString& name, const QList<int>& keytable) {

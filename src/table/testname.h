@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace chordmap {
 
@@ -19,6 +20,10 @@ struct TestAction {
 
 // The key code of a special name ("Enter", "Tab", "F1", ...), -1 for none.
 int specialKeycode(const QString& name);
+
+// Every name that Test takes as a whole rather than by its first
+// character: those with a key code, and Shift and Num.
+QStringList specialNames();
 
 // Resolves a name: special names first, then the key table by the first
 // character. An empty name, or one the table cannot type, does nothing.

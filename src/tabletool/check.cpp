@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tabletool/check.h"
 
+#include "table/chordtable.h"
+#include "tabletool/chordtext.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +33,24 @@ QByteArray findingsText(const QString& file, const QList<Finding>& findings) {
     return text.toUtf8();
 }
 
+QByteArray findingsSummary(const QString& file, const QList<Finding>& findings) {
+    int counts[3] = {0, 0, 0};
+    for (const Finding& f : findings)
+        ++counts[static_cast<int>(f.severity)];
+    QStringList parts;
+    if (counts[0] > 0)
+        parts << QStringLiteral("%1 error%2").arg(counts[0]).arg(counts[0] == 1 ? "" : "s");
+    if (counts[1] > 0)
+        parts << QStringLiteral("%1 warning%2").arg(counts[1]).arg(counts[1] == 1 ? "" : "s");
+    if (counts[2] > 0)
+        parts << QStringLiteral("%1 info").arg(counts[2]);
+    if (parts.isEmpty())
+        parts << QStringLiteral("no findings");
+    return (escapedControls(file) + QStringLiteral(": %1 slots, ").arg(kSlotCount) +
+            parts.join(QStringLiteral(", ")) + u'\n')
+        .toUtf8();
+}
+
 QByteArray findingsJson(const QString& file, const QList<Finding>& findings) {
     QJsonArray list;
     for (const Finding& f : findings) {
@@ -38,6 +59,7 @@ QByteArray findingsJson(const QString& file, const QList<Finding>& findings) {
             {QStringLiteral("severity"), severityName(f.severity)},
             {QStringLiteral("slots"), numbers(f.slotNumbers)},
             {QStringLiteral("lines"), numbers(f.lines)},
+            {QStringLiteral("line"), f.line},
             {QStringLiteral("message"), f.message},
         });
     }

@@ -38,20 +38,46 @@ QStringList chordPicture(const QString& chord) {
     return rows;
 }
 
-std::optional<QString> parseChordArgument(const QString& text) {
-    if (encodePattern(text) >= 0)
-        return text;
+namespace {
+
+// The key numbers of a chord typed as "0,5" or "0+5"; nothing when a part
+// is not a key number.
+std::optional<QList<int>> keyNumbers(const QString& text) {
     static const QRegularExpression separator(QStringLiteral("[,+]"));
-    const QStringList parts = text.split(separator);
-    QString chord = PatternList::zero();
-    for (const QString& part : parts) {
+    QList<int> keys;
+    for (const QString& part : text.split(separator)) {
         bool ok = false;
         const int key = part.trimmed().toInt(&ok);
         if (!ok || key < 0 || key >= kPadKeys)
             return std::nullopt;
-        chord[key] = u'1';
+        keys << key;
     }
+    return keys;
+}
+
+} // namespace
+
+std::optional<QString> parseChordArgument(const QString& text) {
+    if (encodePattern(text) >= 0)
+        return text;
+    const auto keys = keyNumbers(text);
+    if (!keys || repeatedChordKey(text))
+        return std::nullopt;
+    QString chord = PatternList::zero();
+    for (int key : *keys)
+        chord[key] = u'1';
     return chord;
+}
+
+std::optional<int> repeatedChordKey(const QString& text) {
+    if (encodePattern(text) >= 0)
+        return std::nullopt;
+    const QList<int> keys = keyNumbers(text).value_or(QList<int>());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys.indexOf(keys[i]) < i)
+            return keys[i];
+    }
+    return std::nullopt;
 }
 
 QString escapedControls(const QString& text) {

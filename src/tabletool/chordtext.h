@@ -25,6 +25,9 @@ QStringList chordPicture(const QString& chord);
 // ("0,5", "0+5"), or a 16-character pattern of 0 and 1. Nothing when the
 // text is neither.
 std::optional<QString> parseChordArgument(const QString& text);
+// The first key that a chord of key numbers names twice ("0+0"), which
+// parseChordArgument refuses; nothing when there is none.
+std::optional<int> repeatedChordKey(const QString& text);
 
 // `text` with its control characters (other than TAB) written as \xHH: a
 // table file from elsewhere must not send escape sequences to the user's

@@ -89,7 +89,7 @@ public:
     // already (help, version or a usage error), -1 when it should run.
     int parse(const QStringList& arguments) {
         if (!m_parser.parse(arguments))
-            return usageError(m_command, m_parser.errorText());
+            return usageError(m_command, parseErrorText());
         if (m_parser.isSet(m_help)) {
             // The usage line names the program as it was started; the
             // plain name reads better and is what the manual shows.
@@ -116,6 +116,24 @@ public:
     int error(const QString& message) const { return usageError(m_command, message); }
 
 private:
+    // Qt's parser words its errors as sentences ("Unknown option 'x'.");
+    // every other message of the program is lower case without a stop and
+    // names an option as it is typed.
+    QString parseErrorText() const {
+        const QStringList unknown = m_parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString& name = unknown.first();
+            return QStringLiteral("unknown option '%1%2'")
+                .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+        }
+        QString text = m_parser.errorText();
+        if (text.endsWith(u'.'))
+            text.chop(1);
+        if (!text.isEmpty())
+            text[0] = text[0].toLower();
+        return text;
+    }
+
     QString m_command;
     QCommandLineParser m_parser;
     QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -174,9 +192,14 @@ int runCheck(const QStringList& arguments) {
         QStringLiteral("firmware"),
         QStringLiteral("Adds what zmk, qmk, kanata or vial does badly with the table."),
         QStringLiteral("FIRMWARE"));
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"),
+        QStringLiteral("Ends the text form with a line that counts the findings, also when "
+                       "there are none."));
     line.addOption(format);
     line.addOption(quiet);
     line.addOption(firmware);
+    line.addOption(verbose);
     line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
@@ -208,8 +231,15 @@ int runCheck(const QStringList& arguments) {
     }
     if (!line.isSet(quiet)) {
         const QString shown = file == kStdStream ? QStringLiteral("<stdin>") : file;
-        const int status =
-            writeResult(*json ? findingsJson(shown, findings) : findingsText(shown, findings));
+        QByteArray out = *json ? findingsJson(shown, findings) : findingsText(shown, findings);
+        // A clean check says so, where it does not disturb a script that
+        // reads the findings: on standard error, or in the output when
+        // asked for.
+        if (!*json && line.isSet(verbose))
+            out += findingsSummary(shown, findings);
+        else if (!*json && findings.isEmpty())
+            std::fputs(findingsSummary(shown, findings).constData(), stderr);
+        const int status = writeResult(out);
         if (status != kExitSuccess)
             return status;
     }
@@ -249,6 +279,8 @@ int runLookup(const QStringList& arguments) {
     if (line.isSet(chordOption)) {
         if (!names.isEmpty())
             return line.error(QStringLiteral("give NAMEs or --chord, not both"));
+        if (const auto twice = repeatedChordKey(line.value(chordOption)))
+            return line.error(QStringLiteral("--chord names key %1 twice").arg(*twice));
         chord = parseChordArgument(line.value(chordOption));
         if (!chord)
             return line.error(QStringLiteral("--chord takes key numbers 0 to 15 such as 0,5, or "

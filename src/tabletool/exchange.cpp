@@ -165,6 +165,25 @@ QString slotsNeeded() {
     return QStringLiteral("a table has 32 slots, 0 to 31, each given once");
 }
 
+// "slot 7 is missing", or the first few of several; `given[slot]` tells
+// whether the input gave that slot.
+template <typename Given> QString missingSlots(const Given& given) {
+    QStringList missing;
+    int count = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (given[size_t(slot)])
+            continue;
+        if (++count <= 5)
+            missing << QString::number(slot);
+    }
+    if (count == 1)
+        return QStringLiteral("slot %1 is missing").arg(missing.first());
+    QString list = missing.join(QStringLiteral(", "));
+    if (count > 5)
+        list += QStringLiteral(" and %1 more").arg(count - 5);
+    return QStringLiteral("slots %1 are missing").arg(list);
+}
+
 // ---- JSON -------------------------------------------------------------------
 
 // A string as a JSON literal, escaped by Qt's own writer.
@@ -280,7 +299,7 @@ std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
     if (!slotsValue.isArray())
         return fail(QStringLiteral("field slots"), QStringLiteral("expected an array of slots"));
     const QJsonArray entries = slotsValue.toArray();
-    if (entries.size() != kSlotCount)
+    if (entries.size() > kSlotCount)
         return fail(QStringLiteral("field slots"),
                     QStringLiteral("%1 slots given; %2").arg(entries.size()).arg(slotsNeeded()));
 
@@ -308,6 +327,16 @@ std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
         if (!jsonSlotInput(object, &in, &problem) ||
             !putSlot(table, *slot, in, nameField, &problem))
             return fail(place + QStringLiteral(", field ") + problem.field, problem.message);
+    }
+    // Fewer than 32 entries, none given twice: name the slots left out.
+    if (entries.size() < kSlotCount) {
+        std::array<bool, kSlotCount> given;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            given[size_t(slot)] = entryOf[size_t(slot)] >= 0;
+        return fail(QStringLiteral("field slots"), QStringLiteral("%1 (%2 slots given); %3")
+                                                       .arg(missingSlots(given))
+                                                       .arg(entries.size())
+                                                       .arg(slotsNeeded()));
     }
     return table;
 }
@@ -488,10 +517,6 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
     if (slotRecords > kSlotCount)
         return fail(records[kSlotCount + 1].line, {},
                     QStringLiteral("a 33rd slot; %1").arg(slotsNeeded()));
-    if (slotRecords < kSlotCount)
-        return fail(
-            endLine, {},
-            QStringLiteral("the file ends after %1 slots; %2").arg(slotRecords).arg(slotsNeeded()));
 
     ChordTable table = emptyImportedTable();
     std::array<int, kSlotCount> lineOf;
@@ -544,6 +569,17 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
         if (!good)
             return fail(lineOfField(kCsvHeader.indexOf(problem.field)), problem.field,
                         problem.message);
+    }
+    // Fewer than 32 records, none given twice: name the slots left out.
+    if (slotRecords < kSlotCount) {
+        std::array<bool, kSlotCount> given;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            given[size_t(slot)] = lineOf[size_t(slot)] > 0;
+        return fail(endLine, {},
+                    QStringLiteral("%1 (%2 slots given); %3")
+                        .arg(missingSlots(given))
+                        .arg(slotRecords)
+                        .arg(slotsNeeded()));
     }
     return table;
 }

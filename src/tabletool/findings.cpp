@@ -5,9 +5,11 @@
 #include "table/keytable.h"
 #include "table/patternlist.h"
 #include "table/slotuse.h"
+#include "table/testname.h"
 #include "table/textformat.h"
 #include "tabletool/chordtext.h"
 #include "tabletool/filelayout.h"
+#include "tabletool/namesuggest.h"
 
 #include <algorithm>
 
@@ -23,6 +25,8 @@ const QString kMissingMarker = QStringLiteral("missing-marker");
 const QString kShortTable = QStringLiteral("short-table");
 const QString kChangesOnSave = QStringLiteral("changes-on-save");
 const QString kNotOnPad = QStringLiteral("not-on-pad");
+const QString kUnknownSpecialName = QStringLiteral("unknown-special-name");
+const QString kExtraFields = QStringLiteral("extra-fields");
 
 QString quoted(const QString& text) {
     return quotedText(text);
@@ -293,7 +297,24 @@ private:
             const QString saved = m_savedLines.value(kSlotCount + 1 + slot);
             reportLine(line, QStringLiteral("the name line of slot %1").arg(slot), {slot},
                        nameChanges(line.text, saved));
+            checkFieldCount(line, slot);
         }
+    }
+
+    // A name line has four fields, rows 3 to 0. Load puts whatever follows
+    // the third TAB into row 0, so a fifth field silently joins row 0.
+    void checkFieldCount(const FileLine& line, int slot) {
+        const QStringList fields = line.text.split(u'\t');
+        if (fields.size() <= kNameRows)
+            return;
+        QString row0 = m_table.name(slot, 0);
+        row0.replace(u'\t', QStringLiteral("\\t"));
+        add(kExtraFields, Severity::Error, {slot}, {line.number}, line.number,
+            QStringLiteral("the name line of slot %1 has %2 fields, but a name line has four "
+                           "(rows 3, 2, 1 and 0); field 5 %3 and any after it are read into row "
+                           "0, which becomes %4")
+                .arg(QString::number(slot), QString::number(fields.size()),
+                     quoted(fields[kNameRows]), quoted(row0)));
     }
 
     // Says how Save changes a name line, `saved` being what it writes.
@@ -354,8 +375,41 @@ private:
         }
     }
 
+    // A name of several characters in a row that Test types is meant as a
+    // special name, but unless it is one Test takes its first character
+    // only (or nothing, when that has no key).
+    bool checkLongName(int slot, int row, const QString& chord) {
+        const QString name = m_table.name(slot, row);
+        // A TAB in row 0 comes from extra fields, which are an error of
+        // their own.
+        if (name.contains(u'\t'))
+            return true;
+        // White space at the end is never typed, so "a " is fine.
+        QString typedPart = name;
+        while (!typedPart.isEmpty() && typedPart.back().isSpace())
+            typedPart.chop(1);
+        if (visibleLength(typedPart) < 2 || specialNames().contains(name))
+            return false;
+        const int line = m_layout.nameLineOf(slot);
+        const QString first = name.left(name.at(0).isHighSurrogate() ? 2 : 1);
+        const QString what = lookupKey(m_keytable, name)
+                                 ? QStringLiteral("Test types only %1, the first character of %2")
+                                       .arg(quoted(first), quoted(name))
+                                 : QStringLiteral("Test does nothing with %1").arg(quoted(name));
+        QString message =
+            QStringLiteral("%1 in row %2 of slot %3 (%4): it is no special name")
+                .arg(what, QString::number(row), QString::number(slot), keysOf(chord));
+        if (const QString meant = nearestSpecialName(name); !meant.isEmpty())
+            message += QStringLiteral("; did you mean %1?").arg(meant);
+        add(kUnknownSpecialName, Severity::Warning, {slot}, line ? QList<int>{line} : QList<int>(),
+            line ? line : lineOfSlot(slot), message);
+        return true;
+    }
+
     void checkTypedSlot(int slot, const QString& chord) {
         for (int row : {1, 0}) {
+            if (checkLongName(slot, row, chord))
+                continue;
             const QString name = m_table.name(slot, row);
             if (name.isEmpty() || testTypes(m_table, slot, row, m_keytable))
                 continue;

@@ -42,6 +42,22 @@ QString picture(const QString& chord) {
     return text;
 }
 
+// A name row with the layer it belongs to: rows 3 and 2 are what the pad
+// shows plainly and with Shift; Test types row 1, or row 0 with Shift lit.
+QString rowWords(int row) {
+    switch (row) {
+    case 3:
+        return QStringLiteral("row 3 (pad)");
+    case 2:
+        return QStringLiteral("row 2 (pad, Shift)");
+    case 1:
+        return QStringLiteral("row 1 (plain)");
+    case 0:
+        return QStringLiteral("row 0 (Shift)");
+    }
+    return QStringLiteral("row %1").arg(row);
+}
+
 QString typedWords(int row) {
     return row == 0 ? QStringLiteral("Test types it with Shift") : QStringLiteral("Test types it");
 }
@@ -112,8 +128,8 @@ QByteArray nameMatchesText(const ChordTable& table, const QStringList& names,
             if (m.name != name)
                 continue;
             found = true;
-            QStringList parts{QStringLiteral("slot %1").arg(m.slot),
-                              QStringLiteral("row %1").arg(m.row), chordWords(m.chord)};
+            QStringList parts{QStringLiteral("slot %1").arg(m.slot), rowWords(m.row),
+                              chordWords(m.chord)};
             if (m.typed)
                 parts << typedWords(m.row);
             else if (const QString why = unreachedWords(table, m.slot); !why.isEmpty())
@@ -149,7 +165,7 @@ QByteArray chordLookupText(const ChordLookup& lookup) {
     }
     text += QStringLiteral("slot %1\n").arg(lookup.slot);
     for (int row = kNameRows - 1; row >= 0; --row) {
-        text += QStringLiteral("row %1: %2").arg(QString::number(row), quoted(lookup.names[row]));
+        text += QStringLiteral("%1: %2").arg(rowWords(row), quoted(lookup.names[row]));
         if (lookup.typed[row])
             text += QStringLiteral(" (%1)").arg(typedWords(row));
         text += u'\n';

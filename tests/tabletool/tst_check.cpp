@@ -6,9 +6,11 @@
 #include "support/coremain.h"
 #include "tabletool/toolprocess.h"
 
+#include "table/testname.h"
 #include "table/textformat.h"
 #include "tabletool/filelayout.h"
 #include "tabletool/findings.h"
+#include "tabletool/namesuggest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,12 +115,17 @@ private slots:
     void wholeFileChangesAreOneFinding_data();
     void wholeFileChangesAreOneFinding();
     void layoutAgreesWithTheReader();
+    void nearestSpecialName_data();
+    void nearestSpecialName();
     void millionLinesAreOneFinding();
 
     void exitStatusAndTextForm_data();
     void exitStatusAndTextForm();
     void controlCharactersAreShownEscaped();
     void jsonForm();
+    void verboseCountsTheFindings_data();
+    void verboseCountsTheFindings();
+    void emptyFileNamesTheSameLine();
     void quietOnlySetsTheStatus_data();
     void quietOnlySetsTheStatus();
     void readsStandardInput();
@@ -166,6 +173,58 @@ void TestCheck::findings_data() {
     // Rows 3 and 2 are only shown, and special names do type.
     QTest::newRow("rows 3 and 2 and special names are fine")
         << withNameLine(1, "\u00e9\t\u00e9\tEnter\tShift") << QStringList() << QString();
+    QTest::newRow("unknown-special-name: a slip")
+        << withNameLine(1, "b\tB\tEntre\tB")
+        << QStringList{summary("unknown-special-name", "warning", {1}, {35}, 35)}
+        << "Test types only \"E\", the first character of \"Entre\" in row 1 of slot 1 (key "
+           "1): it is no special name; did you mean Enter?";
+    QTest::newRow("unknown-special-name: another system's name")
+        << withNameLine(1, "b\tB\tb\tBackSpace")
+        << QStringList{summary("unknown-special-name", "warning", {1}, {35}, 35)}
+        << "\"BackSpace\" in row 0 of slot 1 (key 1): it is no special name; did you mean Del?";
+    QTest::newRow("unknown-special-name: letter case")
+        << withNameLine(4, "e\tE\tenter\tE")
+        << QStringList{summary("unknown-special-name", "warning", {4}, {38}, 38)}
+        << "did you mean Enter?";
+    QTest::newRow("unknown-special-name: nothing near")
+        << withNameLine(4, "e\tE\txy\tE")
+        << QStringList{summary("unknown-special-name", "warning", {4}, {38}, 38)}
+        << "the first character of \"xy\" in row 1 of slot 4 (key 4): it is no special name";
+    QTest::newRow("unknown-special-name: first character without a key")
+        << withNameLine(4, "e\tE\t\u20acuro\tE")
+        << QStringList{summary("unknown-special-name", "warning", {4}, {38}, 38)}
+        << "Test does nothing with \"\u20acuro\" in row 1 of slot 4 (key 4): it is no special "
+           "name";
+    QTest::newRow("unknown-special-name: a leading space is typed")
+        << withNameLine(4, "e\tE\te\t E")
+        << QStringList{summary("unknown-special-name", "warning", {4}, {38}, 38)}
+        << "Test types only \" \", the first character of \" E\"";
+    // One character as the eye sees it is fine: an accent that combines,
+    // an emoji of two UTF-16 units (which has no key), white space after it.
+    QTest::newRow("one visible character")
+        << withNameLine(4, "e\tE\te\u0301\te ") << QStringList() << QString();
+    QTest::newRow("an emoji is one character")
+        << withNameLine(4, "e\tE\t\U0001F600\tE")
+        << QStringList{summary("untypable-name", "warning", {4}, {38}, 38)}
+        << "Test does nothing with \"\U0001F600\" in row 1";
+    QTest::newRow("unknown-special-name: rows 3 and 2 are only shown")
+        << withNameLine(4, "Entre\tBackSpace\te\tE") << QStringList() << QString();
+    QTest::newRow("unknown-special-name: shadowed slots are never typed")
+        << withNameLine(20, "\t\tEntre\t")
+        << QStringList{summary("no-chord", "error", {20}, {21}, 21)}
+        << "slot 20 has names but the chord of no key";
+    QTest::newRow("extra-fields")
+        << withNameLine(1, "b\tb2\tB\t2\t@")
+        << QStringList{summary("extra-fields", "error", {1}, {35}, 35)}
+        << "the name line of slot 1 has 5 fields, but a name line has four (rows 3, 2, 1 and 0); "
+           "field 5 \"@\" and any after it are read into row 0, which becomes \"2\\t@\"";
+    QTest::newRow("extra-fields: many, in a slot without a chord")
+        << withNameLine(20, "\t\t\t\t\t\tx")
+        << QStringList{summary("no-chord", "error", {20}, {21}, 21),
+                       summary("extra-fields", "error", {20}, {54}, 54)}
+        << "slot 20 has names";
+    QTest::newRow("extra-fields: four fields are fine")
+        << withNameLine(1, "b\tB\tb\t") << QStringList() << QString();
     QTest::newRow("missing-marker") << tableFile(keyPatterns(), {}, false)
                                     << QStringList{summary("missing-marker", "warning", {}, {}, 32)}
                                     << "there is no <Char> line";
@@ -212,7 +271,7 @@ void TestCheck::findings_data() {
         << "Save rewrites the name line of slot 2: the white space around \" c \" in row 3 is "
            "trimmed";
     QTest::newRow("changes-on-save: row 0 keeps its white space")
-        << withNameLine(2, "c\tC\tc\t C ") << QStringList() << QString();
+        << withNameLine(2, "c\tC\tc\tC  ") << QStringList() << QString();
     QTest::newRow("changes-on-save: missing TABs")
         << withNameLine(3, "d\tD") << QStringList{changed({3}, {37}, 37)} << "it gets 2 more TABs";
     QStringList long40 = keyPatterns();
@@ -315,6 +374,28 @@ void TestCheck::wholeFileChangesAreOneFinding() {
     QVERIFY2(found[0].message.contains(message), qPrintable(found[0].message));
 }
 
+void TestCheck::nearestSpecialName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("meant"); // "" for no suggestion
+    const QStringList cases{
+        "Entre:Enter",   "Shft:Shift", "Tabb:Tab", "ESC:Esc", "Return:Enter", "escape:Esc",
+        "BackSpace:Del", "F13:F1",     "ab:Tab",   "xy:",     "Fn:",          "hello:",
+    };
+    for (const QString& c : cases) {
+        const QStringList parts = c.split(u':');
+        QTest::newRow(qPrintable(parts[0])) << parts[0] << parts[1];
+    }
+    QTest::newRow("very long") << QString(5000, u'x') << QString();
+}
+
+void TestCheck::nearestSpecialName() {
+    QFETCH(QString, name);
+    QFETCH(QString, meant);
+    QCOMPARE(chordmap::nearestSpecialName(name), meant);
+    if (!meant.isEmpty())
+        QVERIFY(specialNames().contains(meant));
+}
+
 // The line numbers of check come from its own reading of the bytes; it must
 // split and assign lines exactly as the table reader does.
 void TestCheck::layoutAgreesWithTheReader() {
@@ -389,7 +470,9 @@ void TestCheck::exitStatusAndTextForm() {
     const ToolRun run = runTool({"check", path});
     QVERIFY2(run.finished, describe(run));
     QCOMPARE(run.exitCode, status);
-    QCOMPARE(run.err, QByteArray());
+    // A clean check says so on standard error; stdout stays empty.
+    QCOMPARE(run.err,
+             lines.isEmpty() ? (path + ": 32 slots, no findings\n").toUtf8() : QByteArray());
     QStringList expected;
     for (const QString& line : lines)
         expected << path + u':' + line;
@@ -428,7 +511,8 @@ void TestCheck::jsonForm() {
     QCOMPARE(findings.size(), 2);
 
     const QJsonObject dup = findings[0].toObject();
-    QCOMPARE(dup.keys(), (QStringList{"kind", "lines", "message", "severity", "slots"}));
+    QCOMPARE(dup.keys(), (QStringList{"kind", "line", "lines", "message", "severity", "slots"}));
+    QCOMPARE(dup["line"].toInt(), 8);
     QCOMPARE(dup["kind"].toString(), QString("duplicate-chord"));
     QCOMPARE(dup["severity"].toString(), QString("error"));
     QCOMPARE(dup["slots"].toArray(), (QJsonArray{2, 7}));
@@ -440,6 +524,7 @@ void TestCheck::jsonForm() {
     QCOMPARE(shortTable["kind"].toString(), QString("short-table"));
     QCOMPARE(shortTable["severity"].toString(), QString("warning"));
     QCOMPARE(shortTable["lines"].toArray(), QJsonArray());
+    QCOMPARE(shortTable["line"].toInt(), 21); // the marker, where the chords end
     QCOMPARE(shortTable["slots"].toArray().size(), 12);
     QCOMPARE(shortTable["slots"].toArray().first().toInt(), 20);
 
@@ -450,6 +535,51 @@ void TestCheck::jsonForm() {
     const QJsonObject empty = QJsonDocument::fromJson(none.out).object();
     QCOMPARE(empty["findings"].toArray(), QJsonArray());
     QCOMPARE(empty["file"].toString(), clean);
+}
+
+// --verbose closes the text form with the counts, on standard output.
+void TestCheck::verboseCountsTheFindings_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("clean") << cleanTable() << "32 slots, no findings";
+    QTest::newRow("info") << withPattern(9, chordOf({0, 2})) << "32 slots, 1 info";
+    QStringList names = letterNames();
+    names[1] = "b\tb2\tB\t2\t@";
+    names[2] = "c\tC\tEntre\tC";
+    QStringList patterns = keyPatterns();
+    patterns[4] = Z;
+    QTest::newRow("errors and a warning")
+        << tableFile(patterns, names) << "32 slots, 2 errors, 1 warning";
+}
+
+void TestCheck::verboseCountsTheFindings() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, summary);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "t.cbt", bytes);
+    const ToolRun run = runTool({"check", "--verbose", path});
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.endsWith((path + ": " + summary + "\n").toUtf8()), run.out);
+    QCOMPARE(run.out.count('\n'), qsizetype(checkTable(bytes).size() + 1));
+}
+
+// Every way of reading nothing names line 1, in the text as in JSON.
+void TestCheck::emptyFileNamesTheSameLine() {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "empty.cbt", QByteArray());
+    const ToolRun text = runTool({"check", path});
+    const ToolRun json = runTool({"check", "--format", "json", path});
+    QCOMPARE(text.exitCode, 1);
+    QCOMPARE(json.exitCode, 1);
+    QStringList textLines;
+    for (const QString& l : QString::fromUtf8(text.out).split(u'\n', Qt::SkipEmptyParts))
+        textLines << l.section(u':', 1, 1) + u' ' + l.section(u'[', 1).chopped(1);
+    QStringList jsonLines;
+    for (const QJsonValue& f : QJsonDocument::fromJson(json.out)["findings"].toArray())
+        jsonLines << QString::number(f["line"].toInt()) + u' ' + f["kind"].toString();
+    QCOMPARE(textLines, (QStringList{"1 short-table", "1 missing-marker"}));
+    QCOMPARE(jsonLines, textLines);
 }
 
 void TestCheck::quietOnlySetsTheStatus_data() {
@@ -502,7 +632,23 @@ void TestCheck::usageErrors_data() {
     QTest::newRow("bad format") << QStringList{"check", "--format", "xml", "@"}
                                 << "--format is text or json";
     QTest::newRow("format without value") << QStringList{"check", "@", "--format"} << "--format";
-    QTest::newRow("unknown option") << QStringList{"check", "--frobnicate", "@"} << "frobnicate";
+    QTest::newRow("unknown option") << QStringList{"check", "--frobnicate", "@"}
+                                    << "chordmap-table: unknown option "
+                                       "'--frobnicate' (see chordmap-table "
+                                       "check --help)";
+    QTest::newRow("unknown short option")
+        << QStringList{"check", "-x", "@"} << "chordmap-table: unknown option '-x' (see";
+    QTest::newRow("unknown option of lookup") << QStringList{"lookup", "@", "--bogus", "a"}
+                                              << "chordmap-table: unknown option "
+                                                 "'--bogus' (see chordmap-table lookup "
+                                                 "--help)";
+    QTest::newRow("option without its value") << QStringList{"check", "@", "--format"}
+                                              << "chordmap-table: missing value after "
+                                                 "'--format' (see";
+    QTest::newRow("--chord names a key twice")
+        << QStringList{"lookup", "@", "--chord", "0+0"} << "--chord names key 0 twice";
+    QTest::newRow("--chord names a key twice, among others")
+        << QStringList{"lookup", "@", "--chord", "3,5,3"} << "--chord names key 3 twice";
     QTest::newRow("no command") << QStringList{} << "give a command";
     QTest::newRow("unknown command") << QStringList{"chek", "@"} << "unknown command 'chek'";
     QTest::newRow("option first") << QStringList{"--quiet", "check", "@"} << "unknown command";

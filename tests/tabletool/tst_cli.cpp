@@ -73,6 +73,8 @@ private slots:
     void importWritesTheSavedTable();
     void importFormatChoice_data();
     void importFormatChoice();
+    void exportFormatFromTheExtension_data();
+    void exportFormatFromTheExtension();
     void importFailureWritesNothing_data();
     void importFailureWritesNothing();
 
@@ -282,6 +284,10 @@ void TestCli::exportRefusals_data() {
     QTest::addColumn<QStringList>("arguments"); // @ = the table, @@ = another name of it
     QTest::addColumn<QString>("error");
     QTest::newRow("no --format") << QStringList{"export", "@"} << "needs --format";
+    QTest::newRow("no --format, -o -") << QStringList{"export", "@", "-o", "-"} << "needs --format";
+    QTest::newRow("no --format, OUT of another extension")
+        << QStringList{"export", "@", "-o", "t.txt"}
+        << "or an OUT ending in .json, .csv, .keymap, .c or .kbd";
     QTest::newRow("bad --format") << QStringList{"export", "@", "--format", "xml"}
                                   << "--format is json, csv, zmk, qmk or kanata";
     QTest::newRow("two FILEs") << QStringList{"export", "@", "@", "--format", "json"} << "one FILE";
@@ -309,6 +315,35 @@ void TestCli::exportRefusals() {
     expectUsageError(runTool(arguments, QByteArray(), noDisplayEnvironment(), dir.path()), error);
     QCOMPARE(readAll(table), bytes);
     QCOMPARE(filesIn(dir), (QStringList{"link.cbt", "t.cbt"}));
+}
+
+// Without --format, export takes the format from OUT's extension, as
+// import does from IN's; --format wins when both are given.
+void TestCli::exportFormatFromTheExtension_data() {
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("expected");
+    const ChordTable table = readTable(sampleTable());
+    QTest::newRow("json") << "out.json" << QStringList() << tableToJson(table);
+    QTest::newRow("csv") << "out.csv" << QStringList() << tableToCsv(table);
+    QTest::newRow("upper-case extension") << "OUT.CSV" << QStringList() << tableToCsv(table);
+    QTest::newRow("--format wins over the extension")
+        << "out.csv" << QStringList{"--format", "json"} << tableToJson(table);
+    QTest::newRow("other extension, --format")
+        << "out.txt" << QStringList{"--format", "csv"} << tableToCsv(table);
+}
+
+void TestCli::exportFormatFromTheExtension() {
+    QFETCH(QString, out);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString table = writeFile(dir, "t.cbt", sampleTable());
+    const ToolRun run = runTool(QStringList{"export", table, "-o", dir.filePath(out)} + options);
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(readAll(dir.filePath(out)), expected);
 }
 
 void TestCli::importWritesTheSavedTable_data() {

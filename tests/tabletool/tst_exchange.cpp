@@ -394,7 +394,16 @@ void TestExchange::csvErrors_data() {
     QList<QByteArray> lines = sampleCsvLines();
     lines.removeLast();
     QTest::newRow("31 slots") << joinedCsv(lines) << "line 33: "
-                              << "after 31 slots";
+                              << "slot 31 is missing (31 slots given)";
+    // The slot left out is named wherever it was, here slot 7 (line 9).
+    QList<QByteArray> without7 = sampleCsvLines();
+    without7.removeAt(8);
+    QTest::newRow("slot 7 left out") << joinedCsv(without7) << "line 33: "
+                                     << "slot 7 is missing (31 slots given); a table has 32 "
+                                        "slots, 0 to 31, each given once";
+    QTest::newRow("many slots left out")
+        << joinedCsv(sampleCsvLines().mid(0, 3)) << "line 4: "
+        << "slots 2, 3, 4, 5, 6 and 25 more are missing (2 slots given)";
     QTest::newRow("33 slots") << good + "5," + z + ",,,,,\r\n"
                               << "line 34: "
                               << "33rd";
@@ -511,7 +520,11 @@ void TestExchange::jsonErrors_data() {
     QJsonArray slots31 = sampleJson()["slots"].toArray();
     slots31.removeLast();
     QTest::newRow("31 slots") << jsonWithRoot("slots", slots31) << "field slots: "
-                              << "31 slots given; a table has 32 slots";
+                              << "slot 31 is missing (31 slots given); a table has 32 slots";
+    QJsonArray without7 = sampleJson()["slots"].toArray();
+    without7.removeAt(7);
+    QTest::newRow("slot 7 left out") << jsonWithRoot("slots", without7) << "field slots: "
+                                     << "slot 7 is missing (31 slots given)";
     QJsonArray slots33 = sampleJson()["slots"].toArray();
     slots33.append(slots33.last());
     QTest::newRow("33 slots") << jsonWithRoot("slots", slots33) << "field slots: "

@@ -196,12 +196,12 @@ void TestLookup::namesThroughTheTool() {
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(QString::fromUtf8(run.out),
-             QString("\"Shift\": slot 1, row 1, keys 0+1, Test types it\n"
+             QString("\"Shift\": slot 1, row 1 (plain), keys 0+1, Test types it\n"
                      "    ##..\n"
                      "    ....\n"
                      "    ....\n"
                      "    ....\n"
-                     "\"c\": slot 2, row 3, keys 0+5\n"
+                     "\"c\": slot 2, row 3 (pad), keys 0+5\n"
                      "    #...\n"
                      "    .#..\n"
                      "    ....\n"
@@ -211,14 +211,14 @@ void TestLookup::namesThroughTheTool() {
     const ToolRun partly = runTool({"lookup", sample(), "A", "zz"});
     QCOMPARE(partly.exitCode, 1);
     const QString out = QString::fromUtf8(partly.out);
-    QVERIFY2(out.contains("\"A\": slot 0, row 0, key 0, Test types it with Shift\n"),
+    QVERIFY2(out.contains("\"A\": slot 0, row 0 (Shift), key 0, Test types it with Shift\n"),
              qPrintable(out));
     QVERIFY2(out.endsWith("\"zz\": no slot holds this name\n"), qPrintable(out));
 
     // Why a match is never typed.
     const ToolRun shadowed = runTool({"lookup", sample(), "x"});
     QCOMPARE(shadowed.exitCode, 0);
-    QVERIFY2(shadowed.out.startsWith("\"x\": slot 9, row 1, keys 0+1, never typed or shown: "
+    QVERIFY2(shadowed.out.startsWith("\"x\": slot 9, row 1 (plain), keys 0+1, never typed or shown: "
                                      "slot 1 has the same chord\n"),
              shadowed.out);
 
@@ -291,10 +291,10 @@ void TestLookup::chordThroughTheTool() {
                                                   "    ....\n"
                                                   "    ....\n"
                                                   "slot 1\n"
-                                                  "row 3: \"b\"\n"
-                                                  "row 2: \"B\"\n"
-                                                  "row 1: \"Shift\" (Test types it)\n"
-                                                  "row 0: \"\u00e9\"\n"
+                                                  "row 3 (pad): \"b\"\n"
+                                                  "row 2 (pad, Shift): \"B\"\n"
+                                                  "row 1 (plain): \"Shift\" (Test types it)\n"
+                                                  "row 0 (Shift): \"\u00e9\"\n"
                                                   "shadows: slots 6, 9\n"));
 }
 
