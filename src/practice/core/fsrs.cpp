@@ -35,11 +35,11 @@ double initialDifficultyUnclamped(Rating rating, const Parameters& w) {
 
 const Parameters& defaultParameters() {
     // The defaults of FSRS-6, fitted by its authors to the review logs of
-    // many Anki users; as published with the reference implementations
-    // (py-fsrs, ts-fsrs: DEFAULT_PARAMETERS).
-    static const Parameters w = {0.2172, 1.1771, 3.2602, 16.1507, 7.0114, 0.57,   2.0966,
-                                 0.0069, 1.5261, 0.112,  1.0178,  1.849,  0.1133, 0.3127,
-                                 2.2934, 0.2191, 3.0004, 0.7536,  0.3332, 0.1437, 0.2};
+    // many Anki users, as the reference implementation fsrs-rs publishes
+    // them (FSRS6_DEFAULT_PARAMETERS); w20, the decay, is 0.1542.
+    static const Parameters w = {0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194,
+                                 0.001,  1.8722, 0.1666, 0.796,  1.4835, 0.0614, 0.2629,
+                                 1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
     return w;
 }
 
@@ -103,8 +103,10 @@ Card review(const std::optional<Card>& card, Rating rating, const QDateTime& now
         next.stability = initialStability(rating, w);
         next.difficulty = initialDifficulty(rating, w);
     } else {
-        const double elapsedDays =
-            std::max<double>(0, card->lastReview.secsTo(at)) / kSecondsPerDay;
+        // Elapsed time counts in whole days, rounded; a review on the day of
+        // the previous one follows the short-term rule.
+        const double seconds = std::max<double>(0, card->lastReview.secsTo(at));
+        const double elapsedDays = std::floor(seconds / kSecondsPerDay + 0.5);
         if (elapsedDays < 1.0) {
             next.stability = shortTermStability(card->stability, rating, w);
         } else {

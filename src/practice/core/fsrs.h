@@ -9,11 +9,11 @@
 namespace chordmap {
 
 // The FSRS-6 memory model (Free Spaced Repetition Scheduler, version 6, by
-// Jarrett Ye and the open-spaced-repetition project), written from the
-// formulas of its description "The Algorithm" in the open-spaced-repetition
-// wiki (github.com/open-spaced-repetition/fsrs4anki/wiki/The-Algorithm) and
-// checked against the numbers of the reference implementation py-fsrs 6.
-// Times are in days.
+// Jarrett Ye and the open-spaced-repetition project), written from its
+// formulas as the project's wiki describes them ("The Algorithm",
+// github.com/open-spaced-repetition/fsrs4anki/wiki/The-Algorithm) and as the
+// reference implementation fsrs-rs computes them (src/model_v6.rs), whose
+// published test values the tests compare against. Times are in days.
 namespace fsrs {
 
 enum class Rating { Again = 1, Hard = 2, Good = 3, Easy = 4 };
@@ -55,8 +55,9 @@ struct Card {
 };
 
 // The card after a review rated `rating` at `now` (a first review when
-// `card` is empty). The next due date is the interval for kDesiredRetention,
-// rounded to whole days, at least one day.
+// `card` is empty). Elapsed time is rounded to whole days; a review on the
+// same day uses the short-term rule. The next due date is the interval for
+// kDesiredRetention, rounded to whole days, at least one day.
 Card review(const std::optional<Card>& card, Rating rating, const QDateTime& now,
             const Parameters& w = defaultParameters());
 

@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
-#include <QTextStream>
 
 #include <cmath>
 #include <limits>
@@ -372,9 +371,7 @@ bool writeProgressFile(const QString& filePath, const QByteArray& bytes, QString
         *error = tr("the folder %1 could not be created").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    const QString text = QString::fromUtf8(bytes);
-    return writeTextFileSafely(
-        filePath, [&text](QTextStream& out) { out << text; }, error);
+    return writeFileSafely(filePath, bytes, error);
 }
 
 } // namespace chordmap
