@@ -74,8 +74,8 @@ void cbkey::redraw(QPainter& g) {
     g.setBrush(toQColor(lit ? litcolor : offcolor));
     g.drawRoundedRect(QRect(1, 1, w - 2, h - 2), kCornerRadius, kCornerRadius);
 
-    const QString caption = shownCaption();
-    if (!caption.isEmpty()) {
+    const QString shown = shownCaption();
+    if (!shown.isEmpty()) {
         const int size = effectiveTextSize();
         QFont font = g.font();
         if (size > 0)
@@ -85,7 +85,7 @@ void cbkey::redraw(QPainter& g) {
         g.setPen(toQColor(lit ? TextLitcolor : TextOffColor));
         // A caption of ordinary length is centred even where it is wider
         // than the face; only a cut one is fitted to the face.
-        const QString s = fittedName(caption, g.fontMetrics(), w - 2);
+        const QString s = fittedName(shown, g.fontMetrics(), w - 2);
         const int x = whole((w - g.fontMetrics().horizontalAdvance(s)) / 2.0);
         const int y = whole((h + size) / 2.0) - h / 8;
         g.drawText(QPoint(x, y), s);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The character table in the window: chord lookup and slot selection.
 #include "support/fixture.h"
+#include "support/lookupcases.h"
 #include "support/testmain.h"
 
 #include "controls/cbkey.h"
@@ -25,30 +26,9 @@ private slots:
 };
 
 void TestCharTable::patternChar_data() {
-    QTest::addColumn<QStringList>("patterns");
-    QTest::addColumn<QStringList>("nameLines");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("chord");
-    QTest::addColumn<QString>("expected");
-
-    const QString a = "1000000000000000";
-    const QString b = "0100000000000000";
-    const QString z = "0000000000000000";
-    QStringList many;
-    for (int i = 0; i < 32; ++i)
-        many << QString("%1").arg(i + 1, 16, 2, QChar('0'));
-    QStringList beyond = many;
-    beyond << a; // entry 32: beyond the last slot
-
-    // The lookup itself is tested on the table core; these rows check that
-    // the window asks it with its own chords, names, row and last slot.
-    QTest::newRow("row 0") << QStringList{a} << QStringList{"x\tX\t1\tx0"} << 0 << a << "x0";
-    QTest::newRow("duplicate chord, lowest slot wins")
-        << QStringList{b, a, a} << QStringList{"", "low\t\t\t", "high\t\t\t"} << 3 << a << "low";
-    QTest::newRow("no-key chord finds the lowest filled slot")
-        << QStringList{a} << QStringList{"x\t\t\t", "fill\t\t\t"} << 3 << z << "fill";
-    QTest::newRow("first match beyond slot 31 yields nothing")
-        << beyond << QStringList{"x\t\t\t"} << 3 << a << "";
+    // The table core's lookup cases, asked through the window: it must ask
+    // the core with its own chords, names, row and last slot.
+    chordmap::testing::addLookupRows();
 }
 
 void TestCharTable::patternChar() {
@@ -56,8 +36,10 @@ void TestCharTable::patternChar() {
     QFETCH(QStringList, nameLines);
     QFETCH(int, row);
     QFETCH(QString, chord);
+    QFETCH(int, slot);
     QFETCH(QString, expected);
     auto w = makeWindow(tableText(patterns, nameLines));
+    QCOMPARE(w->tableModel()->slotOf(chord), slot);
     QCOMPARE(w->pattern_char(chord, row), expected);
 }
 
