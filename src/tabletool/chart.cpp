@@ -5,6 +5,7 @@
 #include "table/files.h"
 #include "tabletool/chartlayout.h"
 #include "tabletool/chartpaint.h"
+#include "tabletool/chartsvg.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -30,39 +31,48 @@ QPageSize pageSizeOf(ChartOptions::Paper paper) {
 
 // Each format paints into memory first; the file is written in one go
 // afterwards, so a failed chart never leaves half a file behind.
-bool paintSvg(QIODevice* out, const ChordTable& table, const QString& title, QSizeF page) {
+bool paintSvg(QIODevice* out, const ChordTable& table, const ChartOptions& options, QSizeF page) {
+    QByteArray drawn;
+    QBuffer buffer(&drawn);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(out);
+    generator.setOutputDevice(&buffer);
     generator.setResolution(static_cast<int>(kPointsPerInch)); // one SVG unit is one point
     generator.setSize(page.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), page));
-    generator.setTitle(title);
-    generator.setDescription(QStringLiteral("Chord table chart"));
+    // The generator writes its title and description as they are, markup
+    // included; the rewrite below puts them in escaped.
+    generator.setTitle(QString());
+    generator.setDescription(QString());
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    paintChart(painter, table, title, page);
-    return painter.end();
+    paintChart(painter, table, options, page);
+    if (!painter.end())
+        return false;
+    const std::optional<QByteArray> compact =
+        compactSvg(drawn, chartTitle(options), QStringLiteral("Chord table chart"));
+    return compact && out->write(*compact) == compact->size();
 }
 
-bool paintPdf(QIODevice* out, const ChordTable& table, const QString& title,
-              ChartOptions::Paper paper) {
+bool paintPdf(QIODevice* out, const ChordTable& table, const ChartOptions& options) {
+    const ChartOptions::Paper paper = options.paper;
     QPdfWriter writer(out);
     writer.setResolution(kPdfDpi);
     writer.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Landscape, QMarginsF()));
-    writer.setTitle(title);
+    writer.setTitle(xmlSafeText(chartTitle(options)));
     writer.setCreator(QStringLiteral("chordmap-table"));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     const qreal scale = writer.resolution() / kPointsPerInch;
     painter.scale(scale, scale);
-    paintChart(painter, table, title, chartPageSize(paper));
+    paintChart(painter, table, options, chartPageSize(paper));
     return painter.end();
 }
 
-bool paintPng(QIODevice* out, const ChordTable& table, const QString& title,
-              ChartOptions::Paper paper) {
+bool paintPng(QIODevice* out, const ChordTable& table, const ChartOptions& options) {
+    const ChartOptions::Paper paper = options.paper;
     const QSize pixels = pageSizeOf(paper).sizePixels(kPngDpi).transposed();
     QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull())
@@ -75,12 +85,17 @@ bool paintPng(QIODevice* out, const ChordTable& table, const QString& title,
         QPainter painter(&image);
         const qreal scale = kPngDpi / kPointsPerInch;
         painter.scale(scale, scale);
-        paintChart(painter, table, title, QSizeF(pixels) / scale);
+        paintChart(painter, table, options, QSizeF(pixels) / scale);
     }
     return image.save(out, "PNG");
 }
 
 } // namespace
+
+QString chartTitle(const ChartOptions& options) {
+    return options.title.isEmpty() ? QCoreApplication::translate("chordmap::Chart", "Chord table")
+                                   : options.title;
+}
 
 std::optional<ChartFormat> chartFormatFor(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -106,7 +121,6 @@ bool writeChart(const ChordTable& table, const QString& path, const ChartOptions
         *error = QStringLiteral("charts need a QGuiApplication");
         return false;
     }
-    const QString title = options.title.isEmpty() ? QStringLiteral("Chord table") : options.title;
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -114,13 +128,13 @@ bool writeChart(const ChordTable& table, const QString& path, const ChartOptions
     bool painted = false;
     switch (*format) {
     case ChartFormat::Svg:
-        painted = paintSvg(&buffer, table, title, chartPageSize(options.paper));
+        painted = paintSvg(&buffer, table, options, chartPageSize(options.paper));
         break;
     case ChartFormat::Pdf:
-        painted = paintPdf(&buffer, table, title, options.paper);
+        painted = paintPdf(&buffer, table, options);
         break;
     case ChartFormat::Png:
-        painted = paintPng(&buffer, table, title, options.paper);
+        painted = paintPng(&buffer, table, options);
         break;
     }
     buffer.close();

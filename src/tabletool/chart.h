@@ -4,6 +4,7 @@
 
 #include "table/chordtable.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -14,7 +15,12 @@ struct ChartOptions {
     enum class Paper { A4, Letter };
     QString title;           // empty: "Chord table"
     Paper paper = Paper::A4; // always landscape
+    QString source;          // the table file's name for the footer; empty: none
+    QDate date;              // the footer's date; null: none, for output that can be reproduced
 };
+
+// The title a chart with `options` shows.
+QString chartTitle(const ChartOptions& options);
 
 enum class ChartFormat { Svg, Pdf, Png };
 

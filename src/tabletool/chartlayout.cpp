@@ -13,32 +13,47 @@ namespace {
 
 // Sizes in points. The margin leaves room for printers that cannot print
 // to the edge of the sheet.
-constexpr qreal kMargin = 24;
-constexpr qreal kTitleHeight = 20;
-constexpr qreal kAfterTitle = 6;
-constexpr qreal kFooterHeight = 9;
-constexpr qreal kBeforeFooter = 6;
-constexpr qreal kHeadingHeight = 12;
-constexpr qreal kMinBandGap = 10;
-constexpr qreal kMaxBandGap = 24;
-constexpr qreal kPadGap = 30;
+constexpr qreal kMargin = 20;
+constexpr qreal kTitleHeight = 22;
+constexpr qreal kAfterTitle = 4;
+constexpr qreal kFooterHeight = 11;
+constexpr qreal kBeforeFooter = 4;
+constexpr qreal kHeadingHeight = 14;
+constexpr qreal kLegendHeight = 12;
+constexpr qreal kBeforeLegend = 3;
+constexpr qreal kMinBandGap = 6;
+constexpr qreal kMaxBandGap = 18;
+constexpr qreal kPadGap = 12;
 // The panel of a pad reaches this far beyond its keys.
-constexpr qreal kPanelPadding = 6;
-constexpr qreal kCardHeight = 46;
+constexpr qreal kPanelPadding = 4;
+constexpr qreal kCardHeight = 52;
 constexpr qreal kCardGap = 4;
-constexpr qreal kEntryHeight = 13;
+constexpr qreal kCardTopLine = 9.5;
+constexpr qreal kEntryHeight = 11;
 constexpr qreal kEntryGap = 10;
 constexpr int kCardRows = kSlotCount / kCardColumns;
 
-// The shapes of the keys are those of every pad (padstyle.h).
+// The chart's gaps are wider than its keys, so that a word such as "Space"
+// fits between two keys in the smallest font; its keys may be taller than
+// wide, to hold their number above the name.
+constexpr qreal kChartGapToKey = 1.2;
+constexpr qreal kChartKeyAspect = 1.25;
 constexpr qreal kMinRowGap = 11;
-constexpr qreal kMaxRowGap = 16;
+constexpr qreal kMaxRowGap = 15;
+constexpr qreal kKeyNumberHeight = 9.5;
+constexpr qreal kKeyNumberWidth = 12;
+// A key holds its number and one line of its name in the smallest font.
+constexpr qreal kMinKeyHeight = kKeyNumberHeight + 11;
 // Room kept free on either side of a name inside its place.
-constexpr qreal kInset = 1;
+constexpr qreal kInset = 0.5;
+
+qreal shortestPad() {
+    return 4 * kMinKeyHeight + 3 * kMinRowGap + 2 * kPanelPadding;
+}
 
 qreal tallestPad(qreal padWidth) {
     const qreal keysWidth = padWidth - 2 * kPanelPadding;
-    return 4 * padstyle::kMaxKeyAspect * padstyle::keyWidthFor(keysWidth) + 3 * kMaxRowGap +
+    return 4 * kChartKeyAspect * padstyle::keyWidthFor(keysWidth, kChartGapToKey) + 3 * kMaxRowGap +
            2 * kPanelPadding;
 }
 
@@ -47,15 +62,19 @@ PadPlaces placePad(const QRectF& heading, const QRectF& panel) {
     pad.heading = heading;
     const QRectF box = panel.adjusted(kPanelPadding, kPanelPadding, -kPanelPadding, -kPanelPadding);
     const padstyle::PadGrid grid =
-        padstyle::fitPadGrid(box, std::clamp(box.height() * 0.085, kMinRowGap, kMaxRowGap));
+        padstyle::fitPadGrid(box, std::clamp(box.height() * 0.085, kMinRowGap, kMaxRowGap),
+                             kChartGapToKey, kChartKeyAspect);
     const qreal kw = grid.keyWidth;
     const qreal gh = grid.columnGap;
     const qreal gv = grid.rowGap;
     const qreal kh = grid.keyHeight;
     auto key = [&](int row, int column) { return grid.key(row, column); };
     for (int k = 0; k < kPadKeys; ++k) {
-        pad.keys[k] = key(k / 4, k % 4);
-        pad.keyNames[k] = pad.keys[k].adjusted(2, 1, -2, -1);
+        const QRectF r = key(k / 4, k % 4);
+        pad.keys[k] = r;
+        pad.keyNumbers[k] = QRectF(r.left() + 2, r.top() + 0.5, kKeyNumberWidth, kKeyNumberHeight);
+        pad.keyNames[k] = QRectF(r.left() + 2, pad.keyNumbers[k].bottom(), r.width() - 4,
+                                 r.bottom() - 1 - pad.keyNumbers[k].bottom());
     }
     // The label numbering: pairs in a row, pairs in a column, then blocks.
     for (int n = 0; n < kHorizontalPairLabels; ++n) {
@@ -74,8 +93,8 @@ PadPlaces placePad(const QRectF& heading, const QRectF& panel) {
         label.adjust(kInset, 0, -kInset, 0);
     // The panel ends with the keys when they do not need all its height.
     pad.panel = QRectF(panel.topLeft(), QSizeF(panel.width(), 4 * kh + 3 * gv + 2 * kPanelPadding));
-    pad.keyFont = std::min(11.0, kh * 0.34);
-    pad.labelFont = std::min(7.5, gv * 0.55);
+    pad.keyFont = std::clamp(pad.keyNames[0].height() * 0.6, kSmallestFont, 12.0);
+    pad.labelFont = std::clamp(gv * 0.62, kSmallestFont, 9.0);
     return pad;
 }
 
@@ -83,38 +102,27 @@ SlotCard placeCard(const QRectF& frame) {
     SlotCard card;
     card.frame = frame;
     const QRectF inner = frame.adjusted(3, 2, -3, -2);
-    card.number = QRectF(inner.left(), inner.top(), 14, 9);
-    card.mark =
-        QRectF(card.number.right() + 2, inner.top(), inner.right() - card.number.right() - 2, 9);
-    const qreal top = card.number.bottom() + 1;
-    card.grid.pitch = 6;
-    card.grid.square = 5.3;
+    card.number = QRectF(inner.left(), inner.top(), 14, kCardTopLine);
+    card.mark = QRectF(card.number.right() + 2, inner.top(),
+                       inner.right() - card.number.right() - 2, kCardTopLine);
+    const qreal top = card.number.bottom();
     const qreal side = card.grid.bounds().width();
     card.grid.origin = QPointF(inner.left(), top + (inner.bottom() - top - side) / 2);
-    const qreal x = card.grid.bounds().right() + 4;
+    const qreal x = card.grid.bounds().right() + 3;
     const qreal rowHeight = (inner.bottom() - top) / kNameRows;
     for (int i = 0; i < kNameRows; ++i) {
         const qreal y = top + i * rowHeight;
-        card.rowLabels[i] = QRectF(x, y, 5, rowHeight);
-        card.names[i] = QRectF(x + 6, y, inner.right() - x - 6, rowHeight);
+        card.rowLabels[i] = QRectF(x, y, 6, rowHeight);
+        card.names[i] = QRectF(x + 7, y, inner.right() - x - 7, rowHeight);
     }
     return card;
 }
 
 OffPadEntry placeEntry(const QRectF& frame) {
     OffPadEntry entry;
-    entry.grid.pitch = 2.9;
-    entry.grid.square = 2.4;
-    const qreal side = entry.grid.bounds().width();
-    entry.grid.origin = QPointF(frame.left(), frame.top() + (frame.height() - side) / 2);
-    entry.slot = QRectF(frame.left() + side + 3, frame.top(), 24, frame.height());
-    const qreal x = entry.slot.right() + 2;
-    const qreal share = (frame.right() - x) / kNameRows;
-    for (int i = 0; i < kNameRows; ++i) {
-        const qreal left = x + i * share;
-        entry.rowLabels[i] = QRectF(left, frame.top(), 5, frame.height());
-        entry.names[i] = QRectF(left + 5.5, frame.top(), share - 5.5 - 3, frame.height());
-    }
+    entry.slot = QRectF(frame.left(), frame.top(), 30, frame.height());
+    entry.keys = QRectF(entry.slot.right() + 2, frame.top(), frame.right() - entry.slot.right() - 2,
+                        frame.height());
     return entry;
 }
 
@@ -134,7 +142,7 @@ QSizeF chartPageSize(ChartOptions::Paper paper) {
     return size.size(QPageSize::Point).transposed();
 }
 
-ChartLayout layoutChart(QSizeF page, int offPadCount) {
+ChartLayout layoutChart(QSizeF page, int offPadCount, int longNameCount) {
     ChartLayout layout;
     layout.page = page;
     layout.content = QRectF(QPointF(0, 0), page).adjusted(kMargin, kMargin, -kMargin, -kMargin);
@@ -143,19 +151,34 @@ ChartLayout layoutChart(QSizeF page, int offPadCount) {
     layout.footer = QRectF(c.left(), c.bottom() - kFooterHeight, c.width(), kFooterHeight);
 
     offPadCount = std::clamp(offPadCount, 0, kSlotCount);
+    longNameCount = std::max(longNameCount, 0);
     const int entryRows = std::max(1, (offPadCount + kOffPadColumns - 1) / kOffPadColumns);
     const qreal offPadBand = kHeadingHeight + entryRows * kEntryHeight;
     const qreal slotsBand = kHeadingHeight + kCardRows * kCardHeight + (kCardRows - 1) * kCardGap;
+    const qreal legendBand = kBeforeLegend + kLegendHeight;
 
-    // The pads take what the other bands leave, up to their natural height;
-    // what is left beyond that widens the gaps between the bands.
+    // The pads take what the other bands leave, up to their natural height,
+    // but never less than holds a line of the smallest font in each key;
+    // the list of long names gets the lines that are left over then. What
+    // remains widens the gaps between the bands.
     const qreal top = layout.title.bottom() + kAfterTitle;
     const qreal bottom = layout.footer.top() - kBeforeFooter;
     const qreal padWidth = (c.width() - (kChartPads - 1) * kPadGap) / kChartPads;
-    const qreal available =
-        bottom - top - kHeadingHeight - slotsBand - offPadBand - 2 * kMinBandGap;
-    const qreal padHeight = std::min(available, tallestPad(padWidth));
-    const qreal bandGap = std::min(kMaxBandGap, kMinBandGap + (available - padHeight) / 2);
+    qreal available = bottom - top - kHeadingHeight - legendBand - slotsBand - offPadBand -
+                      2 * kMinBandGap - shortestPad();
+    int longLines = 0;
+    if (longNameCount > 0 && available >= kMinBandGap + kHeadingHeight + kEntryHeight) {
+        const int needed = (longNameCount + kLongNameColumns - 1) / kLongNameColumns;
+        const int room =
+            static_cast<int>((available - kMinBandGap - kHeadingHeight) / kEntryHeight);
+        longLines = std::min(needed, room);
+        available -= kMinBandGap + kHeadingHeight + longLines * kEntryHeight;
+    }
+    const qreal padHeight =
+        std::min(shortestPad() + std::max(0.0, available), tallestPad(padWidth));
+    const int gaps = longLines > 0 ? 3 : 2;
+    const qreal slack = std::max(0.0, shortestPad() + available - padHeight);
+    const qreal bandGap = std::min(kMaxBandGap, kMinBandGap + slack / gaps);
 
     qreal y = top;
     for (int p = 0; p < kChartPads; ++p) {
@@ -163,7 +186,9 @@ ChartLayout layoutChart(QSizeF page, int offPadCount) {
         layout.pads[p] = placePad(QRectF(x, y, padWidth, kHeadingHeight),
                                   QRectF(x, y + kHeadingHeight, padWidth, padHeight));
     }
-    y += kHeadingHeight + padHeight + bandGap;
+    y = layout.pads[0].panel.bottom() + kBeforeLegend;
+    layout.legend = QRectF(c.left(), y, c.width(), kLegendHeight);
+    y += kLegendHeight + bandGap;
 
     layout.slotsHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
     y += kHeadingHeight;
@@ -186,6 +211,20 @@ ChartLayout layoutChart(QSizeF page, int offPadCount) {
         const int row = i % entryRows;
         layout.offPad.append(placeEntry(QRectF(c.left() + column * (entryWidth + kEntryGap),
                                                y + row * kEntryHeight, entryWidth, kEntryHeight)));
+    }
+    y += entryRows * kEntryHeight + bandGap;
+
+    if (longNameCount > 0 && longLines > 0) {
+        layout.longNamesHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
+        y += kHeadingHeight;
+        const qreal width = (c.width() - (kLongNameColumns - 1) * kEntryGap) / kLongNameColumns;
+        const int shown = std::min(longNameCount, longLines * kLongNameColumns);
+        for (int i = 0; i < shown; ++i) {
+            const int column = i / longLines;
+            const int row = i % longLines;
+            layout.longNames.append(QRectF(c.left() + column * (width + kEntryGap),
+                                           y + row * kEntryHeight, width, kEntryHeight));
+        }
     }
     return layout;
 }

@@ -17,30 +17,38 @@ namespace chordmap {
 // of the page. Pure geometry, so that it can be checked without painting:
 // no two places that hold a name overlap, and all stay inside the margins.
 
-// The three pads: plain, Shift and Num.
-constexpr int kChartPads = 3;
+// The four pads, left to right: plain, Shift, Num, and what Test types
+// while Shift is lit.
+constexpr int kChartPads = 4;
 // The name row each pad shows, left to right.
-constexpr std::array<int, kChartPads> kPadRows = {3, 2, 1};
+constexpr std::array<int, kChartPads> kPadRows = {3, 2, 1, 0};
 // Off-pad chords are listed in this many columns.
-constexpr int kOffPadColumns = 4;
+constexpr int kOffPadColumns = 6;
 constexpr int kCardColumns = 8;
+// Names cut short on their cards are listed whole in this many columns.
+constexpr int kLongNameColumns = 2;
+
+// No text on the chart is smaller than this, so that it can be read at
+// arm's length.
+constexpr qreal kSmallestFont = 8;
 
 // One pad: its keys and the places of the chord labels between them.
 struct PadPlaces {
     QRectF heading;
     QRectF panel;                            // the ground the keys stand on
     std::array<QRectF, kPadKeys> keys;       // the key itself
+    std::array<QRectF, kPadKeys> keyNumbers; // the key's number, in its top left corner
     std::array<QRectF, kPadKeys> keyNames;   // where its name goes, inside the key
     std::array<QRectF, kChordLabels> labels; // gap or crossing, by label number
     qreal keyFont = 10;                      // points
-    qreal labelFont = 7;                     // points
+    qreal labelFont = 8;                     // points
 };
 
 // A small 4 x 4 grid of a chord: square k at `origin` + pitch * (column, row).
 struct MiniGrid {
     QPointF origin;
-    qreal pitch = 4;
-    qreal square = 3.5;
+    qreal pitch = 9.4;
+    qreal square = 8.6; // a little over 3 mm
     QRectF squareRect(int k) const;
     QRectF bounds() const;
 };
@@ -56,12 +64,11 @@ struct SlotCard {
     std::array<QRectF, kNameRows> names;
 };
 
-// One line of the off-pad list: grid, slot number and the four names.
+// One line of the off-pad list: the slot and its chord's key numbers. The
+// slot's card just above holds its names and grid.
 struct OffPadEntry {
-    MiniGrid grid;
     QRectF slot;
-    std::array<QRectF, kNameRows> rowLabels;
-    std::array<QRectF, kNameRows> names;
+    QRectF keys;
 };
 
 struct ChartLayout {
@@ -69,24 +76,29 @@ struct ChartLayout {
     QRectF content; // inside the margins
     QRectF title;
     std::array<PadPlaces, kChartPads> pads;
+    QRectF legend; // one line that explains the pads
     QRectF slotsHeading;
     std::array<SlotCard, kSlotCount> cards;
     QRectF offPadHeading;
     QRectF offPadNone; // the line that says the list is empty
     QList<OffPadEntry> offPad;
+    QRectF longNamesHeading; // empty when no name is cut short
+    QList<QRectF> longNames; // as many as fit; the heading says how many are left out
     QRectF footer;
     // Font sizes in points that fit the places above.
-    qreal titleFont = 15;
-    qreal headingFont = 8.5;
-    qreal nameFont = 6.5;
-    qreal smallFont = 5.5;
+    qreal titleFont = 16;
+    qreal headingFont = 10;
+    qreal nameFont = 8.2;
+    qreal smallFont = kSmallestFont;
 };
 
 // The page size in points, landscape.
 QSizeF chartPageSize(ChartOptions::Paper paper);
 
 // The layout of a page of `page` points with `offPadCount` (0-32) entries in
-// the list of chords the pad cannot show.
-ChartLayout layoutChart(QSizeF page, int offPadCount);
+// the list of chords the pad cannot show and `longNameCount` names cut short
+// on their cards. The cards do not depend on the counts, so a first layout
+// with no long names tells which names are cut.
+ChartLayout layoutChart(QSizeF page, int offPadCount, int longNameCount = 0);
 
 } // namespace chordmap

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "table/chordtable.h"
+#include "tabletool/chart.h"
 
 #include <QSizeF>
-#include <QString>
 
 class QPainter;
 
@@ -14,6 +14,7 @@ namespace chordmap {
 // Paints the whole chart of `table` on a page of `page` points. The
 // painter's coordinates must be points from the top left of the page; the
 // same routine serves SVG, PDF and PNG.
-void paintChart(QPainter& painter, const ChordTable& table, const QString& title, QSizeF page);
+void paintChart(QPainter& painter, const ChordTable& table, const ChartOptions& options,
+                QSizeF page);
 
 } // namespace chordmap

@@ -14,13 +14,22 @@ namespace {
 
 // A TAB (row 0 may hold them) or another control character would draw as
 // nothing or as a box: a TAB shows as an arrow to a bar, anything else as
-// the replacement character. Both are in the common sans fonts.
+// the replacement character. Both are in the common sans fonts. The
+// characters that no XML file may hold (U+FFFE, U+FFFF, half of a surrogate
+// pair) become the replacement character too, so that every text can go
+// into an SVG.
 void showControls(QString& text) {
-    for (QChar& ch : text) {
-        if (ch == QLatin1Char('\t'))
-            ch = QChar(0x21e5);
-        else if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
-            ch = QChar::ReplacementCharacter;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c == u'\t')
+            text[i] = QChar(0x21e5);
+        else if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0xfffe || c == 0xffff ||
+                 QChar::isSurrogate(c))
+            text[i] = QChar::ReplacementCharacter;
     }
 }
 
@@ -31,6 +40,18 @@ QString fittedText(const QFontMetricsF& metrics, const QString& name, qreal widt
     QString text = cutName(name, kMeasuredChars);
     showControls(text);
     return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+QString visibleText(const QString& name) {
+    QString text = cutName(name, kMeasuredChars);
+    showControls(text);
+    return text;
+}
+
+bool fitsWhole(const QFontMetricsF& metrics, const QString& name, qreal width) {
+    if (isCutName(name))
+        return false;
+    return fittedText(metrics, name, width) == visibleText(name);
 }
 
 ChartFonts::ChartFonts(const QPainter& painter) {

@@ -24,6 +24,13 @@ constexpr qsizetype kMeasuredChars = kShownNameChars;
 // prefix).
 QString fittedText(const QFontMetricsF& metrics, const QString& name, qreal width);
 
+// `name` as the chart shows it when there is room: cut to the measured
+// prefix, control characters and characters XML cannot hold made visible.
+QString visibleText(const QString& name);
+
+// True when `name` is shown whole, not shortened, in a place `width` wide.
+bool fitsWhole(const QFontMetricsF& metrics, const QString& name, qreal width);
+
 // Fonts in points on any device. Qt turns a point size into device pixels by
 // the device's resolution, while the chart's painter is already scaled to
 // points, so each size is divided by that scale once here.

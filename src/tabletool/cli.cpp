@@ -16,6 +16,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -343,9 +344,14 @@ int runChart(const QStringList& arguments, ChartWriter writeChart) {
     const QCommandLineOption paper(QStringLiteral("paper"),
                                    QStringLiteral("a4 (the default) or letter, landscape."),
                                    QStringLiteral("PAPER"), QStringLiteral("a4"));
+    const QCommandLineOption noDate(
+        QStringLiteral("no-date"),
+        QStringLiteral("Leaves the date out of the footer, so that the same table always gives "
+                       "the same chart."));
     line.addOption(output);
     line.addOption(title);
     line.addOption(paper);
+    line.addOption(noDate);
     line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
@@ -365,6 +371,9 @@ int runChart(const QStringList& arguments, ChartWriter writeChart) {
         return line.error(QStringLiteral("OUT must end in .svg, .pdf or .png"));
     ChartOptions options;
     options.title = line.value(title);
+    options.source = file;
+    if (!line.isSet(noDate))
+        options.date = QDate::currentDate();
     const QString paperName = line.value(paper);
     if (paperName == QLatin1String("a4"))
         options.paper = ChartOptions::Paper::A4;

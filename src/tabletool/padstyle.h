@@ -25,13 +25,21 @@ inline const QColor kKeyEdge(0x8f, 0x8f, 0x8f);
 constexpr qreal kGapToKey = 0.8;
 // Keys are at most this tall for their width.
 constexpr qreal kMaxKeyAspect = 0.9;
+// Chord labels: a pair's name sits on a bar joining its two keys, a
+// block's name on a tinted badge where its four keys meet.
+inline const QColor kBridgeFill(0xe2, 0xe2, 0xe2);
+inline const QColor kCrossingFill(0xdf, 0xe7, 0xf3);
+inline const QColor kCrossingEdge(0x7d, 0x96, 0xc4);
+// The small key numbers (0-15) in a corner of each key.
+inline const QColor kKeyNumberInk(0x6b, 0x6b, 0x6b);
+
 // Corner radii of the panel and of a key, for a key about 40 units wide.
 constexpr qreal kPanelRadius = 4;
 constexpr qreal kKeyRadius = 3;
 
 // The width of one key when four keys and their three gaps fill `width`.
-inline qreal keyWidthFor(qreal width) {
-    return width / (4 + 3 * kGapToKey);
+inline qreal keyWidthFor(qreal width, qreal gapToKey = kGapToKey) {
+    return width / (4 + 3 * gapToKey);
 }
 
 // The keys of one pad: key k sits in row k / 4, column k % 4.
@@ -51,14 +59,16 @@ struct PadGrid {
 };
 
 // The keys fitted into `box` with `rowGap` between rows: as wide as the box
-// allows, and no taller than the rules above and the box allow.
-inline PadGrid fitPadGrid(const QRectF& box, qreal rowGap) {
+// allows, and no taller than the rules above and the box allow. A pad that
+// needs wider gaps or taller keys (the printed chart) passes its own.
+inline PadGrid fitPadGrid(const QRectF& box, qreal rowGap, qreal gapToKey = kGapToKey,
+                          qreal maxKeyAspect = kMaxKeyAspect) {
     PadGrid grid;
     grid.origin = box.topLeft();
-    grid.keyWidth = keyWidthFor(box.width());
-    grid.columnGap = kGapToKey * grid.keyWidth;
+    grid.keyWidth = keyWidthFor(box.width(), gapToKey);
+    grid.columnGap = gapToKey * grid.keyWidth;
     grid.rowGap = rowGap;
-    grid.keyHeight = std::min((box.height() - 3 * rowGap) / 4, kMaxKeyAspect * grid.keyWidth);
+    grid.keyHeight = std::min((box.height() - 3 * rowGap) / 4, maxKeyAspect * grid.keyWidth);
     return grid;
 }
 

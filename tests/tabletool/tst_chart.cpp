@@ -62,11 +62,11 @@ ChordTable mixedTable() {
          chordOf({0, 5}), chordOf({3, 6, 9, 12}), chordOf({1, 2}), PatternList::zero(),
          QStringLiteral("10101"), chordOf({13, 14}), chordOf({10, 11, 14, 15})},
         {QStringLiteral("ee\tEE\tone\tzero"), QStringLiteral("ww\tWW\tdigit\tF1"),
-         QStringLiteral("yy\tYY\tplus\tEnter"), QStringLiteral("vv\tVV\tminus\tTab"),
-         QStringLiteral("Space\tSPACE\tTab\tBkSp"), QStringLiteral("diag\tDIAG\tstar\tslash"),
+         QStringLiteral("yy\tYY\tplus\tEnter"), QStringLiteral("vv\tVV\tmns\tTab"),
+         QStringLiteral("Space\tSPC\tTab\tBkSp"), QStringLiteral("diag\tDIAG\tstar\tslash"),
          QStringLiteral("qu\tQU\teq\tpct"), QStringLiteral("dup\tDUP\tdupnum\tdupzero"),
          QStringLiteral("orphan\t\t\t"), QStringLiteral("bad\t\t\t"),
-         QStringLiteral("<\t&\t\"q\"\ta  b"), QStringLiteral("Enter\tRETURN\tEsc\tDel")});
+         QStringLiteral("<\t&\t\"q\"\ta  b"), QStringLiteral("Enter\tRet\tEsc\tDel")});
 }
 
 // Every slot typed and none on the pad; the names of row 3 are too long
@@ -116,28 +116,24 @@ QHash<QString, int> countTexts(const QList<SvgText>& texts) {
     return counts;
 }
 
-// How often each name must appear: on the three pads (rows 3, 2 and 1, each
-// chord by the slot that wins it), on every slot card, and in the off-pad
-// list for each typed slot the pad cannot show.
+// How often each name must appear: on the four pads (rows 3 to 0, each
+// chord by the slot that wins it) and on every slot card. The list of
+// chords the pad cannot show names slots and keys, not names.
 QHash<QString, int> expectedNames(const ChordTable& t) {
     QHash<QString, int> counts;
     auto add = [&](const QString& name) {
         if (!name.isEmpty())
             ++counts[name];
     };
-    for (int row : {3, 2, 1}) {
+    for (int row : {3, 2, 1, 0}) {
         for (int k = 0; k < kPadKeys; ++k)
             add(t.nameFor(keyChord(k), row));
         for (int n = 0; n < kChordLabels; ++n)
             add(t.nameFor(labelChord(n), row));
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const bool listed = slotUse(t, slot) == SlotUse::Typed && !padShowsChord(t.chord(slot));
-        for (int row = 0; row < kNameRows; ++row) {
+        for (int row = 0; row < kNameRows; ++row)
             add(t.name(slot, row));
-            if (listed)
-                add(t.name(slot, row));
-        }
     }
     return counts;
 }
@@ -228,8 +224,11 @@ QList<QPair<QString, QRectF>> textPlaces(const ChartLayout& layout) {
     for (int p = 0; p < kChartPads; ++p) {
         const PadPlaces& pad = layout.pads[p];
         places.append({QStringLiteral("pad %1 heading").arg(p), pad.heading});
-        for (int k = 0; k < kPadKeys; ++k)
-            places.append({QStringLiteral("pad %1 key %2").arg(p).arg(k), pad.keys[k]});
+        for (int k = 0; k < kPadKeys; ++k) {
+            places.append(
+                {QStringLiteral("pad %1 key %2 number").arg(p).arg(k), pad.keyNumbers[k]});
+            places.append({QStringLiteral("pad %1 key %2 name").arg(p).arg(k), pad.keyNames[k]});
+        }
         for (int n = 0; n < kChordLabels; ++n)
             places.append({QStringLiteral("pad %1 label %2").arg(p).arg(n), pad.labels[n]});
     }
@@ -246,14 +245,14 @@ QList<QPair<QString, QRectF>> textPlaces(const ChartLayout& layout) {
     }
     for (int e = 0; e < layout.offPad.size(); ++e) {
         const OffPadEntry& entry = layout.offPad[e];
-        places.append({QStringLiteral("entry %1 grid").arg(e), entry.grid.bounds()});
         places.append({QStringLiteral("entry %1 slot").arg(e), entry.slot});
-        for (int i = 0; i < kNameRows; ++i) {
-            places.append(
-                {QStringLiteral("entry %1 row label %2").arg(e).arg(i), entry.rowLabels[i]});
-            places.append({QStringLiteral("entry %1 name %2").arg(e).arg(i), entry.names[i]});
-        }
+        places.append({QStringLiteral("entry %1 keys").arg(e), entry.keys});
     }
+    places.append({QStringLiteral("legend"), layout.legend});
+    if (!layout.longNamesHeading.isEmpty())
+        places.append({QStringLiteral("long names heading"), layout.longNamesHeading});
+    for (int i = 0; i < layout.longNames.size(); ++i)
+        places.append({QStringLiteral("long name %1").arg(i), layout.longNames[i]});
     return places;
 }
 
@@ -362,31 +361,31 @@ void TestChart::svgHoldsEveryNameItShows() {
 void TestChart::namesStandWhereTheirChordIs_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("count");
-    // Counted by hand for mixedTable(): a name in rows 3 to 1 of a chord the
-    // pad shows is on one pad and its card; row 0 only on its card; a typed
-    // chord the pad cannot show on its card and in the list.
+    // Counted by hand for mixedTable(): a name of a chord the pad shows is on
+    // one pad (row 0 on the fourth) and its card; one the pad cannot show
+    // on its card only.
     QTest::newRow("key 0, row 3") << "ee" << 2;
     QTest::newRow("key 0, row 2") << "EE" << 2;
     QTest::newRow("key 0, row 1") << "one" << 2;
-    QTest::newRow("key 0, row 0") << "zero" << 1;
+    QTest::newRow("key 0, row 0") << "zero" << 2;
     QTest::newRow("pair in a row") << "yy" << 2;
     QTest::newRow("pair in a column") << "vv" << 2;
     QTest::newRow("2 x 2 block") << "Space" << 2;
-    QTest::newRow("row 0 of a block") << "BkSp" << 1;
+    QTest::newRow("row 0 of a block") << "BkSp" << 2;
     // "Tab" is row 1 of the block and row 0 of the column pair.
-    QTest::newRow("one name in two slots") << "Tab" << 3;
+    QTest::newRow("one name in two slots") << "Tab" << 4;
     // "Enter" is row 0 of the row pair and row 3 of a block.
-    QTest::newRow("special name") << "Enter" << 3;
-    QTest::newRow("diagonal pair") << "diag" << 2;
-    QTest::newRow("four keys apart") << "qu" << 2;
-    QTest::newRow("row 0 off the pad") << "slash" << 2;
+    QTest::newRow("special name") << "Enter" << 4;
+    QTest::newRow("diagonal pair") << "diag" << 1;
+    QTest::newRow("four keys apart") << "qu" << 1;
+    QTest::newRow("row 0 off the pad") << "slash" << 1;
     QTest::newRow("duplicate: the lower slot wins the pad") << "dup" << 1;
     QTest::newRow("no chord") << "orphan" << 1;
     QTest::newRow("bad pattern") << "bad" << 1;
     QTest::newRow("markup character <") << "<" << 2;
     QTest::newRow("markup character &") << "&" << 2;
     QTest::newRow("quotes") << "\"q\"" << 2;
-    QTest::newRow("inner spaces kept") << "a  b" << 1;
+    QTest::newRow("inner spaces kept") << "a  b" << 2;
 }
 
 void TestChart::namesStandWhereTheirChordIs() {
@@ -404,10 +403,9 @@ void TestChart::namesStandWhereTheirChordIs() {
 // row k / 4 and column k % 4.
 void TestChart::padsStandSideBySide() {
     QTemporaryDir dir;
-    const ChordTable table =
-        tableOf({chordOf({0}), chordOf({3}), chordOf({12})},
-                {QStringLiteral("kzero\tKZERO\tnzero\t"), QStringLiteral("kthree\t\t\t"),
-                 QStringLiteral("ktwelve\t\t\t")});
+    const ChordTable table = tableOf(
+        {chordOf({0}), chordOf({3}), chordOf({12})},
+        {QStringLiteral("kq\tKQ\tnq\tzq"), QStringLiteral("kt\t\t\t"), QStringLiteral("kw\t\t\t")});
     QString error;
     const QList<SvgText> texts = svgTexts(chartBytes(dir, table, QStringLiteral("c.svg")), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -419,17 +417,20 @@ void TestChart::padsStandSideBySide() {
         }
         return QPointF(-1, -1);
     };
-    const QPointF plain = at(QStringLiteral("kzero"));
-    const QPointF shift = at(QStringLiteral("KZERO"));
-    const QPointF num = at(QStringLiteral("nzero"));
+    const QPointF plain = at(QStringLiteral("kq"));
+    const QPointF shift = at(QStringLiteral("KQ"));
+    const QPointF num = at(QStringLiteral("nq"));
+    const QPointF shiftedTest = at(QStringLiteral("zq"));
     QVERIFY(plain.x() > 0);
     QVERIFY(plain.x() < shift.x());
     QVERIFY(shift.x() < num.x());
+    QVERIFY(num.x() < shiftedTest.x());
+    QVERIFY(qAbs(shiftedTest.y() - plain.y()) < 3);
     // On one line of keys; a name shrunk to fit sits a little higher.
     QVERIFY(qAbs(shift.y() - plain.y()) < 3);
     QVERIFY(qAbs(num.y() - plain.y()) < 3);
-    const QPointF three = at(QStringLiteral("kthree"));
-    const QPointF twelve = at(QStringLiteral("ktwelve"));
+    const QPointF three = at(QStringLiteral("kt"));
+    const QPointF twelve = at(QStringLiteral("kw"));
     QVERIFY(three.x() > plain.x() && three.x() < shift.x());
     QVERIFY(qAbs(three.y() - plain.y()) < 3);
     QVERIFY(twelve.y() > plain.y());
@@ -442,15 +443,18 @@ void TestChart::untypedSlotsAreMarked() {
     const QHash<QString, int> found =
         countTexts(svgTexts(chartBytes(dir, mixedTable(), QStringLiteral("c.svg")), &error));
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(found.value(QStringLiteral("duplicate chord")), 1);
+    // Slot 7 has the chord of slot 2, which wins it.
+    QCOMPARE(found.value(QStringLiteral("duplicate of 2")), 1);
     QCOMPARE(found.value(QStringLiteral("no chord")), 1);
     QCOMPARE(found.value(QStringLiteral("bad pattern")), 1);
     QCOMPARE(found.value(QStringLiteral("unused")), kSlotCount - 12);
     QCOMPARE(found.value(QStringLiteral("not on pad")), 2);
-    // The list names the slots it holds.
+    // The list names the slots it holds, with their keys by number.
     QCOMPARE(found.value(QStringLiteral("slot 5")), 1);
     QCOMPARE(found.value(QStringLiteral("slot 6")), 1);
     QCOMPARE(found.value(QStringLiteral("slot 7")), 0);
+    QCOMPARE(found.value(QStringLiteral("0+5")), 1);
+    QCOMPARE(found.value(QStringLiteral("3+6+9+12")), 1);
 }
 
 void TestChart::titleIsShown_data() {
@@ -481,8 +485,8 @@ void TestChart::longNamesAreShortened_data() {
     QTest::newRow("10 million characters") << qsizetype(10'000'000);
 }
 
-// In a key, a gap, a card and the list, a long name ends in an ellipsis
-// and keeps no more than the measured prefix.
+// In a key, a gap and a card, a long name ends in an ellipsis and keeps no more than the measured
+// prefix. The list of long names shows it whole when it fits on a line, else cut there too.
 void TestChart::longNamesAreShortened() {
     QFETCH(qsizetype, length);
     const QString key = QString(length, u'k');
@@ -493,21 +497,24 @@ void TestChart::longNamesAreShortened() {
     QTemporaryDir dir;
     const QByteArray svg = chartBytes(dir, table, QStringLiteral("c.svg"));
     QVERIFY(svg.size() < 2'000'000);
+    const bool wholeInList = length <= 40;
     QString error;
     const QList<SvgText> texts = svgTexts(svg, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    for (const auto& [name, shown] : {std::pair{key, 2}, std::pair{gap, 2}, std::pair{listed, 2}}) {
+    for (const auto& [name, shown] : {std::pair{key, 2}, std::pair{gap, 2}, std::pair{listed, 1}}) {
         int shortened = 0;
+        int whole = 0;
         for (const SvgText& t : texts) {
             if (t.text == name)
-                QFAIL("a long name is drawn whole");
+                ++whole;
             if (t.text.endsWith(kEllipsis) && t.text.size() > 1 &&
                 name.startsWith(t.text.chopped(1))) {
                 QVERIFY(t.text.size() <= kMeasuredChars + 1);
                 ++shortened;
             }
         }
-        QCOMPARE(shortened, shown);
+        QCOMPARE(whole, wholeInList ? 1 : 0);
+        QCOMPARE(shortened, wholeInList ? shown : shown + 1);
     }
 }
 
@@ -593,7 +600,7 @@ void TestChart::layoutKeepsPlacesApart() {
     }
     // Fonts fit their places: a key or a gap holds one line of its font.
     for (const PadPlaces& pad : layout.pads) {
-        QVERIFY(pad.keyFont >= 7 && pad.labelFont >= 5.5);
+        QVERIFY(pad.keyFont >= kSmallestFont && pad.labelFont >= kSmallestFont);
         QVERIFY(pad.keyNames[0].height() > pad.keyFont * 1.2);
         QVERIFY(pad.labels[12].height() > pad.labelFont * 1.2);
         for (const QRectF& key : pad.keys)
@@ -605,7 +612,7 @@ void TestChart::layoutKeepsPlacesApart() {
     QVERIFY(layout.slotsHeading.bottom() <= layout.cards[0].frame.top());
     QVERIFY(layout.cards[kLastSlot].frame.bottom() <= layout.offPadHeading.top());
     for (const OffPadEntry& entry : layout.offPad)
-        QVERIFY(entry.names[3].bottom() <= layout.footer.top());
+        QVERIFY(entry.keys.bottom() <= layout.footer.top());
     for (int a = 0; a < kSlotCount; ++a) {
         for (int b = a + 1; b < kSlotCount; ++b)
             QVERIFY(!layout.cards[a].frame.intersects(layout.cards[b].frame));
