@@ -9,7 +9,7 @@
 # the man page (man-db, groff-base); cpack's Debian package needs
 # dpkg-shlibdeps (dpkg-dev) and file. test.sh passes these to chordmap_setup.
 # shellcheck disable=SC2034
-CHORDMAP_TEST_PACKAGES=(appstream desktop-file-utils man-db groff-base dpkg-dev file)
+CHORDMAP_TEST_PACKAGES=(appstream desktop-file-utils man-db groff-base dpkg-dev file device-tree-compiler)
 
 chordmap_missing_packages() {
     local pkgs=("$@") missing=()

@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kanata export, parsed as the s-expressions kanata reads: every key
+// name must be one kanata knows, and the chord groups, decoded, must type
+// for every chord of the fixture what Test types.
+#include "support/coremain.h"
+#include "tabletool/firmware/fixture.h"
+#include "tabletool/toolprocess.h"
+
+#include <QTemporaryDir>
+
+using namespace chordmap;
+using namespace chordmap::testing;
+
+namespace {
+
+// An atom or a list.
+struct Expr {
+    QString atom;
+    QList<Expr> list;
+    bool isList = false;
+};
+
+// Parses kanata's syntax: lists in parentheses, atoms between white space,
+// comments from ";;" to the end of the line. Fails on unbalanced lists.
+std::optional<QList<Expr>> parseExprs(const QString& text) {
+    QList<QList<Expr>> stack{{}};
+    QString atom;
+    const auto flush = [&] {
+        if (!atom.isEmpty()) {
+            stack.last().append({atom, {}, false});
+            atom.clear();
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u';' && i + 1 < text.size() && text[i + 1] == u';') {
+            flush();
+            while (i < text.size() && text[i] != u'\n')
+                ++i;
+        } else if (c == u'(') {
+            flush();
+            stack.append(QList<Expr>());
+        } else if (c == u')') {
+            flush();
+            if (stack.size() < 2)
+                return std::nullopt;
+            Expr list;
+            list.isList = true;
+            list.list = stack.takeLast();
+            stack.last().append(list);
+        } else if (c.isSpace()) {
+            flush();
+        } else {
+            atom += c;
+        }
+    }
+    flush();
+    if (stack.size() != 1)
+        return std::nullopt;
+    return stack[0];
+}
+
+// Kanata's names of the keys the export writes, with their HID usages
+// (kanata's key list; the usages from the USB HID usage tables).
+int usageOfKanataName(const QString& name) {
+    static const QMap<QString, int> usages = [] {
+        QMap<QString, int> map;
+        for (char c = 'a'; c <= 'z'; ++c)
+            map.insert(QString(QLatin1Char(c)), 0x04 + (c - 'a'));
+        for (char c = '1'; c <= '9'; ++c)
+            map.insert(QString(QLatin1Char(c)), 0x1E + (c - '1'));
+        map.insert(QStringLiteral("0"), 0x27);
+        const std::pair<const char*, int> named[] = {
+            {"ret", 0x28},  {"esc", 0x29},  {"bspc", 0x2A}, {"tab", 0x2B},  {"spc", 0x2C},
+            {"min", 0x2D},  {"eql", 0x2E},  {"lbrc", 0x2F}, {"rbrc", 0x30}, {"bksl", 0x31},
+            {"scln", 0x33}, {"apos", 0x34}, {"grv", 0x35},  {"comm", 0x36}, {".", 0x37},
+            {"/", 0x38},    {"rght", 0x4F}, {"left", 0x50}, {"down", 0x51}, {"up", 0x52},
+            {"lctl", 0xE0}, {"lsft", 0xE1}, {"lalt", 0xE2}, {"lmet", 0xE3},
+        };
+        for (const auto& [n, u] : named)
+            map.insert(QString::fromLatin1(n), u);
+        for (int f = 1; f <= 12; ++f)
+            map.insert(QStringLiteral("f%1").arg(f), 0x39 + f);
+        return map;
+    }();
+    return usages.value(name, -1);
+}
+
+const Expr* findForm(const QList<Expr>& forms, const QString& head, const QString& name = {}) {
+    for (const Expr& e : forms) {
+        if (e.isList && !e.list.isEmpty() && e.list[0].atom == head &&
+            (name.isEmpty() || (e.list.size() > 1 && e.list[1].atom == name)))
+            return &e;
+    }
+    return nullptr;
+}
+
+// One action of a chord, in the fixture's common form; `problem` is set
+// for anything the export should not write.
+QString typedOf(const Expr& action, QString* problem) {
+    if (!action.isList) {
+        if (action.atom == QLatin1String("XX"))
+            return QString();
+        QString name = action.atom;
+        const bool shift = name.startsWith(QLatin1String("S-"));
+        if (shift)
+            name = name.mid(2);
+        const int usage = usageOfKanataName(name);
+        if (usage < 0)
+            *problem = QStringLiteral("unknown key name ") + action.atom;
+        return typedToken(QStringLiteral("key"), usage, shift);
+    }
+    const QList<Expr>& l = action.list;
+    if (l.size() != 3 || l[0].atom != QLatin1String("one-shot")) {
+        *problem = QStringLiteral("unexpected action");
+        return QString();
+    }
+    if (l[1].atom.toInt() < 1000)
+        *problem = QStringLiteral("one-shot timeout under a second");
+    const Expr& what = l[2];
+    if (what.isList && what.list.size() == 2 &&
+        what.list[0].atom == QLatin1String("layer-while-held"))
+        return what.list[1].atom == QLatin1String("shifted") ? QStringLiteral("shiftlayer")
+                                                             : QStringLiteral("layer?");
+    if (!what.isList)
+        return typedToken(QStringLiteral("oneshot"), usageOfKanataName(what.atom), false);
+    if (what.list.size() == 3 && what.list[0].atom == QLatin1String("multi") &&
+        what.list[2].atom == QLatin1String("lsft"))
+        return typedToken(QStringLiteral("oneshot"), usageOfKanataName(what.list[1].atom), true);
+    *problem = QStringLiteral("unexpected one-shot");
+    return QString();
+}
+
+// The configuration as a keyboard: a chord of defsrc positions on a layer.
+class Config {
+public:
+    explicit Config(const QList<Expr>& forms) : m_forms(forms) {
+        if (const Expr* src = findForm(forms, QStringLiteral("defsrc")))
+            for (const Expr& e : src->list.mid(1))
+                m_source << e.atom;
+    }
+    const QStringList& source() const { return m_source; }
+
+    QString press(const QList<int>& positions, const QString& layer, QString* problem) const {
+        const Expr* deflayer = findForm(m_forms, QStringLiteral("deflayer"), layer);
+        if (!deflayer || deflayer->list.size() != m_source.size() + 2) {
+            *problem = QStringLiteral("layer %1 missing or of the wrong size").arg(layer);
+            return QString();
+        }
+        QString group;
+        QStringList chordKeys;
+        for (int p : positions) {
+            const Expr& cell = deflayer->list[p + 2];
+            if (!cell.isList) // XX: the key is in no chord of this layer
+                return QString();
+            if (cell.list.size() != 3 || cell.list[0].atom != QLatin1String("chord")) {
+                *problem = QStringLiteral("a layer key is no chord key");
+                return QString();
+            }
+            group = cell.list[1].atom;
+            chordKeys << cell.list[2].atom;
+        }
+        const Expr* chords = findForm(m_forms, QStringLiteral("defchords"), group);
+        if (!chords) {
+            *problem = QStringLiteral("no chord group ") + group;
+            return QString();
+        }
+        std::sort(chordKeys.begin(), chordKeys.end());
+        for (qsizetype i = 3; i + 1 < chords->list.size(); i += 2) {
+            QStringList keys;
+            for (const Expr& k : chords->list[i].list)
+                keys << k.atom;
+            std::sort(keys.begin(), keys.end());
+            if (keys == chordKeys)
+                return typedOf(chords->list[i + 1], problem);
+        }
+        return QString();
+    }
+
+    // Every chord group's timeout.
+    QList<int> timeouts() const {
+        QList<int> result;
+        for (const Expr& e : m_forms) {
+            if (e.isList && e.list.value(0).atom == QLatin1String("defchords"))
+                result << e.list.value(2).atom.toInt();
+        }
+        return result;
+    }
+
+private:
+    QList<Expr> m_forms;
+    QStringList m_source;
+};
+
+struct Exported {
+    ToolRun run;
+    QByteArray text;
+    QList<Expr> forms;
+};
+
+Exported exportKanata(const QByteArray& table, const QStringList& options) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("t.cbt"));
+    const QString out = dir.filePath(QStringLiteral("pad.kbd"));
+    writeAll(in, table);
+    Exported e;
+    e.run = runTool(QStringList{QStringLiteral("export"), in, QStringLiteral("-o"), out} + options);
+    e.text = readAll(out);
+    e.forms = parseExprs(QString::fromUtf8(e.text)).value_or(QList<Expr>());
+    return e;
+}
+
+} // namespace
+
+class TestFirmwareKanata : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyChordTypesWhatTestTypes_data() {
+        QTest::addColumn<QStringList>("positions");
+        QTest::newRow("default block")
+            << QStringLiteral("1 2 3 4 q w e r a s d f z x c v").split(u' ');
+        QTest::newRow("home rows")
+            << QStringLiteral("u i o p j k l scln m comm . / 7 8 9 0").split(u' ');
+    }
+    void everyChordTypesWhatTestTypes() {
+        QFETCH(QStringList, positions);
+        const QByteArray file = fixtureFile(fullFixture());
+        const bool byDefault = positions.first() == QLatin1String("1");
+        const Exported e = exportKanata(
+            file, byDefault ? QStringList()
+                            : QStringList{QStringLiteral("--positions"), positions.join(u',')});
+        QVERIFY2(e.run.finished && e.run.exitCode == 0, describe(e.run));
+        QVERIFY(!e.forms.isEmpty());
+        QVERIFY(findForm(e.forms, QStringLiteral("defcfg")));
+        const Config config(e.forms);
+        QCOMPARE(config.source(), positions);
+        QCOMPARE(config.timeouts(), (QList<int>{50, 50}));
+
+        const ChordTable table = readTable(file);
+        const auto chords = typedChords(table);
+        QString problem;
+        QCOMPARE(config.press(chords[shiftSlot(table)], QStringLiteral("base"), &problem),
+                 QStringLiteral("shiftlayer"));
+        for (auto it = chords.cbegin(); it != chords.cend(); ++it) {
+            QCOMPARE(config.press(it.value(), QStringLiteral("base"), &problem),
+                     testTyped(table, it.key(), 1));
+            QCOMPARE(config.press(it.value(), QStringLiteral("shifted"), &problem),
+                     testTyped(table, it.key(), 0));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        QVERIFY(e.run.err.contains("[not-exportable]"));
+        QVERIFY(e.text.contains("Num has no meaning on the keyboard"));
+    }
+
+    // Every atom in a key's place is a kanata key name (or the no-op XX).
+    void everyKeyNameIsKnown() {
+        const Exported e = exportKanata(fixtureFile(fullFixture()), {});
+        QVERIFY(!e.forms.isEmpty());
+        int checked = 0;
+        for (const Expr& form : e.forms) {
+            const QString head = form.list.value(0).atom;
+            if (head != QLatin1String("defchords"))
+                continue;
+            for (qsizetype i = 3; i < form.list.size(); i += 2) {
+                for (const Expr& key : form.list[i].list) {
+                    QVERIFY2(usageOfKanataName(key.atom) >= 0, qPrintable(key.atom));
+                    ++checked;
+                }
+                QString problem;
+                typedOf(form.list.value(i + 1), &problem);
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            }
+        }
+        QVERIFY(checked > 60);
+    }
+
+    void badPositions_data() {
+        QTest::addColumn<QString>("positions");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown name") << "1,2,3,4,q,w,e,r,a,s,d,f,z,x,c,foo"
+                                      << "no kanata key name";
+        QTest::newRow("repeat") << "1,2,3,4,q,w,e,r,a,s,d,f,z,x,c,c"
+                                << "twice";
+        QTest::newRow("15 entries") << "1,2,3,4,q,w,e,r,a,s,d,f,z,x,c"
+                                    << "16 entries";
+    }
+    void badPositions() {
+        QFETCH(QString, positions);
+        QFETCH(QString, message);
+        const Exported e =
+            exportKanata(fixtureFile(fullFixture()), {QStringLiteral("--positions"), positions});
+        QCOMPARE(e.run.exitCode, 2);
+        QVERIFY2(e.run.err.contains(message.toUtf8()), e.run.err.constData());
+        QVERIFY(e.text.isEmpty());
+    }
+};
+
+CHORDMAP_CORE_TEST_MAIN(TestFirmwareKanata)
+#include "tst_firmware_kanata.moc"
