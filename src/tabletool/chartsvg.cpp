@@ -92,6 +92,9 @@ Attributes Compactor::reduced(const QXmlStreamAttributes& attributes,
         const QString value = xmlSafeText(a.value().toString());
         if (name == QLatin1String("transform") && isIdentity(value))
             continue;
+        // The initial value, which nothing inherits.
+        if (name == QLatin1String("vector-effect") && value == QLatin1String("none"))
+            continue;
         if (isInherited(name)) {
             if (inherited.value(name) == value)
                 continue;

@@ -8,6 +8,7 @@
 #include "support/testfiles.h"
 
 #include "table/chords.h"
+#include "table/labelnumbers.h"
 #include "table/slotuse.h"
 #include "table/textformat.h"
 #include "tabletool/chart.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest/QtTest>
@@ -138,6 +140,30 @@ QHash<QString, int> expectedNames(const ChordTable& t) {
     return counts;
 }
 
+// Why `svg` is not a well-formed XML document, "" when it is: checked by
+// QXmlStreamReader and, where it is installed, by xmllint.
+QString svgWellFormedProblem(const QByteArray& svg) {
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError())
+        return QStringLiteral("QXmlStreamReader: ") + xml.errorString();
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return QString();
+    QProcess lint;
+    lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("-")});
+    lint.write(svg);
+    lint.closeWriteChannel();
+    if (!lint.waitForFinished(30000))
+        return QStringLiteral("xmllint did not finish");
+    if (lint.exitStatus() != QProcess::NormalExit || lint.exitCode() != 0)
+        return QStringLiteral("xmllint: ") + QString::fromUtf8(lint.readAllStandardError());
+    return QString();
+}
+
+// The chart's bytes; an SVG that is not well-formed gives none, so that no
+// test can pass on one.
 QByteArray chartBytes(const QTemporaryDir& dir, const ChordTable& table, const QString& name,
                       const ChartOptions& options = {}) {
     const QString path = dir.filePath(name);
@@ -146,7 +172,58 @@ QByteArray chartBytes(const QTemporaryDir& dir, const ChordTable& table, const Q
         qWarning("writeChart failed: %s", qPrintable(error));
         return QByteArray();
     }
-    return readAll(path);
+    const QByteArray bytes = readAll(path);
+    if (name.endsWith(QLatin1String(".svg"))) {
+        if (const QString problem = svgWellFormedProblem(bytes); !problem.isEmpty()) {
+            qWarning("the SVG is not well-formed: %s", qPrintable(problem));
+            return QByteArray();
+        }
+    }
+    return bytes;
+}
+
+// A full table as people write them: the letters on the keys and on the
+// pairs of a row, digits and punctuation in row 1, the shifted symbols in
+// row 0, and special names on the 2 x 2 blocks.
+ChordTable fullTable() {
+    QStringList patterns;
+    for (int k = 0; k < kPadKeys; ++k)
+        patterns << keyChord(k);
+    for (int n = 0; n < kHorizontalPairLabels; ++n)
+        patterns << labelChord(n);
+    for (int n = 0; n < 4; ++n)
+        patterns << labelChord(kFirstBlockLabel + n);
+    const QString row1 = QStringLiteral("1234567890-=[];'\\,./`");
+    const QString row0 = QStringLiteral("!@#$%^&*()_+{}:\"|<>?~");
+    QStringList names;
+    for (int slot = 0; slot < 26; ++slot) {
+        const QChar letter(u'a' + slot);
+        names << QStringList{letter, letter.toUpper(), row1[slot % row1.size()],
+                             row0[slot % row0.size()]}
+                     .join(u'\t');
+    }
+    for (const char* special : {"Enter", "Space", "BkSp", "Tab", "Esc", "Del"})
+        names << QStringList(4, QString::fromLatin1(special)).join(u'\t');
+    return tableOf(patterns, names);
+}
+
+// The smallest font size any text of `svg` has, in points (one SVG unit).
+qreal smallestFontSize(const QByteArray& svg) {
+    QXmlStreamReader xml(svg);
+    QList<qreal> sizes{1000};
+    qreal smallest = 1000;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QStringView size = xml.attributes().value(QLatin1String("font-size"));
+            sizes.append(size.isEmpty() ? sizes.back() : size.toDouble());
+            if (xml.name() == u"text")
+                smallest = std::min(smallest, sizes.back());
+        } else if (token == QXmlStreamReader::EndElement) {
+            sizes.removeLast();
+        }
+    }
+    return smallest;
 }
 
 QSizeF paperPoints(ChartOptions::Paper paper) {
@@ -198,6 +275,8 @@ QString checkChartFile(const QString& path, ChartOptions::Paper paper) {
             return QStringLiteral("resolution %1 dots per meter").arg(image.dotsPerMeterX());
         return QString();
     }
+    if (const QString problem = svgWellFormedProblem(bytes); !problem.isEmpty())
+        return QStringLiteral("SVG is not well-formed: ") + problem;
     QString error;
     const QList<SvgText> texts = svgTexts(bytes, &error);
     if (!error.isEmpty())
@@ -326,6 +405,23 @@ private slots:
     void commandWritesEachFormat_data();
     void commandWritesEachFormat();
     void commandRejectsABadExtension();
+    void shiftedTestRowHasAPad();
+    void padsShowKeyNumbers();
+    void legendExplainsTheLabels();
+    void noTextUnderEightPoints_data();
+    void noTextUnderEightPoints();
+    void layoutUsesThePage_data();
+    void layoutUsesThePage();
+    void longNamesAreListedWhole();
+    void longNamesBeyondThePageAreCounted();
+    void fullTableSvgIsSmall_data();
+    void fullTableSvgIsSmall();
+    void footerNamesFileAndDate();
+    void noDateGivesTheSameChart_data();
+    void noDateGivesTheSameChart();
+    void markupInTitleStaysText_data();
+    void markupInTitleStaysText();
+    void everyCodePointClassGivesWellFormedSvg();
 };
 
 void TestChart::svgHoldsEveryNameItShows_data() {
@@ -908,6 +1004,356 @@ void TestChart::commandRejectsABadExtension() {
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.startsWith("chordmap-table: "), run.err.constData());
     QVERIFY(!QFile::exists(out));
+}
+
+// Row 0, what Test types while Shift is lit, has a pad of its own: the
+// fourth, at the right.
+void TestChart::shiftedTestRowHasAPad() {
+    QTemporaryDir dir;
+    QString error;
+    const QList<SvgText> texts =
+        svgTexts(chartBytes(dir, fullTable(), QStringLiteral("c.svg")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const ChartLayout layout = layoutChart(chartPageSize(ChartOptions::Paper::A4), 0);
+    const PadPlaces& pad = layout.pads[3];
+    QCOMPARE(kPadRows[3], 0);
+    for (const auto& [symbol, key] :
+         {std::pair{QStringLiteral("!"), 0}, std::pair{QStringLiteral("@"), 1},
+          std::pair{QStringLiteral("#"), 2}}) {
+        bool onPad = false;
+        for (const SvgText& t : texts)
+            onPad = onPad || (t.text == symbol && pad.keys[key].contains(t.at));
+        QVERIFY2(onPad, qPrintable(symbol + " is not on key " + QString::number(key) +
+                                   " of the fourth pad"));
+    }
+}
+
+// Every key of every pad carries its number, inside the key.
+void TestChart::padsShowKeyNumbers() {
+    QTemporaryDir dir;
+    QString error;
+    const QList<SvgText> texts =
+        svgTexts(chartBytes(dir, fullTable(), QStringLiteral("c.svg")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const ChartLayout layout = layoutChart(chartPageSize(ChartOptions::Paper::A4), 0);
+    for (int p = 0; p < kChartPads; ++p) {
+        for (int k = 0; k < kPadKeys; ++k) {
+            bool found = false;
+            for (const SvgText& t : texts)
+                // The SVG keeps positions to a few digits only.
+                found =
+                    found || (t.text == QString::number(k) &&
+                              layout.pads[p].keyNumbers[k].adjusted(-0.1, 0, 0, 0).contains(t.at));
+            QVERIFY2(found, qPrintable(QStringLiteral("pad %1 lacks key number %2").arg(p).arg(k)));
+        }
+    }
+}
+
+void TestChart::legendExplainsTheLabels() {
+    QTemporaryDir dir;
+    QString error;
+    const QList<SvgText> texts =
+        svgTexts(chartBytes(dir, fullTable(), QStringLiteral("c.svg")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList legend;
+    for (const SvgText& t : texts) {
+        if (t.text.startsWith(QLatin1String("name on a")) ||
+            t.text.startsWith(QLatin1String("small number")))
+            legend << t.text;
+    }
+    // Whole, not cut short for want of room.
+    QCOMPARE(legend, (QStringList{"small number: the key's number, 0\u201315",
+                                  "name on a grey bar: the chord of the two keys it joins",
+                                  "name on a blue badge: the chord of the four keys around it"}));
+}
+
+void TestChart::noTextUnderEightPoints_data() {
+    QTest::addColumn<ChordTable>("table");
+    QTest::addColumn<ChartOptions::Paper>("paper");
+    QTest::newRow("full, A4") << fullTable() << ChartOptions::Paper::A4;
+    QTest::newRow("full, Letter") << fullTable() << ChartOptions::Paper::Letter;
+    QTest::newRow("every kind of slot") << mixedTable() << ChartOptions::Paper::A4;
+    QTest::newRow("nothing on the pad") << offPadTable() << ChartOptions::Paper::Letter;
+}
+
+// Read at arm's length: every text of the SVG is at least 8 pt (one SVG
+// unit is one point), and the grids' squares are at least 3 mm.
+void TestChart::noTextUnderEightPoints() {
+    QFETCH(ChordTable, table);
+    QFETCH(ChartOptions::Paper, paper);
+    QTemporaryDir dir;
+    ChartOptions options;
+    options.paper = paper;
+    const QByteArray svg = chartBytes(dir, table, QStringLiteral("c.svg"), options);
+    QVERIFY(!svg.isEmpty());
+    const qreal smallest = smallestFontSize(svg);
+    QVERIFY2(smallest >= kSmallestFont - 1e-9, qPrintable(QString::number(smallest)));
+    const ChartLayout layout = layoutChart(chartPageSize(paper), kSlotCount, kSlotCount);
+    const qreal threeMillimetres = 3 / 25.4 * 72;
+    QVERIFY(layout.cards[0].grid.square >= threeMillimetres);
+}
+
+void TestChart::layoutUsesThePage_data() {
+    QTest::addColumn<ChartOptions::Paper>("paper");
+    QTest::addColumn<int>("offPad");
+    QTest::newRow("A4, all on the pads") << ChartOptions::Paper::A4 << 0;
+    QTest::newRow("Letter, all on the pads") << ChartOptions::Paper::Letter << 0;
+    QTest::newRow("A4, 8 off the pad") << ChartOptions::Paper::A4 << 8;
+}
+
+// Less than a tenth of the page's height stays empty above the footer.
+void TestChart::layoutUsesThePage() {
+    QFETCH(ChartOptions::Paper, paper);
+    QFETCH(int, offPad);
+    const QSizeF page = chartPageSize(paper);
+    const ChartLayout layout = layoutChart(page, offPad);
+    qreal lowest = layout.offPadNone.bottom();
+    for (const OffPadEntry& entry : layout.offPad)
+        lowest = std::max(lowest, entry.keys.bottom());
+    QVERIFY2(layout.footer.top() - lowest < page.height() / 10,
+             qPrintable(QString::number(layout.footer.top() - lowest)));
+}
+
+// A name that its card cuts short appears whole once, in the list of long
+// names, after its slot and row.
+void TestChart::longNamesAreListedWhole() {
+    const QString first = QStringLiteral("Backspace-and-more");
+    const QString second = QStringLiteral("Ctrl+Alt+Delete");
+    const ChordTable table = tableOf({chordOf({0}), chordOf({0, 15})},
+                                     {first + "\tB\t\t", QStringLiteral("x\ty\tz\t") + second});
+    QTemporaryDir dir;
+    QString error;
+    const QHash<QString, int> found =
+        countTexts(svgTexts(chartBytes(dir, table, QStringLiteral("c.svg")), &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(found.value(first), 1);
+    QCOMPARE(found.value(second), 1);
+    QCOMPARE(found.value(QStringLiteral("slot 0, row 3:")), 1);
+    QCOMPARE(found.value(QStringLiteral("slot 1, row 0:")), 1);
+    QCOMPARE(found.value(QStringLiteral("Long names")), 1);
+    // Names that fit their cards are not listed.
+    QCOMPARE(found.value(QStringLiteral("slot 0, row 2:")), 0);
+}
+
+// When there are more long names than lines left on the page, the list
+// says how many it leaves out; none is drawn twice.
+void TestChart::longNamesBeyondThePageAreCounted() {
+    QStringList patterns;
+    QStringList names;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        patterns << keyChord(slot % kPadKeys);
+        names << QStringLiteral("long name %1 row 3\tlong name %1 row 2\tlong name %1 row 1\t"
+                                "long name %1 row 0")
+                     .arg(slot, 2, 10, QLatin1Char('0'));
+    }
+    QTemporaryDir dir;
+    QString error;
+    const QList<SvgText> texts =
+        svgTexts(chartBytes(dir, tableOf(patterns, names), QStringLiteral("c.svg")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    int listed = 0;
+    int leftOut = -1;
+    static const QRegularExpression note(QStringLiteral("left out for want of room: (\\d+)$"));
+    for (const SvgText& t : texts) {
+        if (t.text.startsWith(QLatin1String("long name ")) && !t.text.endsWith(kEllipsis))
+            ++listed;
+        if (const QRegularExpressionMatch m = note.match(t.text); m.hasMatch())
+            leftOut = m.captured(1).toInt();
+    }
+    QVERIFY(listed > 0);
+    QCOMPARE(listed + leftOut, kSlotCount * kNameRows);
+}
+
+void TestChart::fullTableSvgIsSmall_data() {
+    QTest::addColumn<ChordTable>("table");
+    QTest::newRow("full table") << fullTable();
+    QTest::newRow("every kind of slot") << mixedTable();
+    QTest::newRow("nothing on the pad") << offPadTable();
+}
+
+// A full table's SVG stays under 150 KB: the drawing is grouped by style,
+// not one group per item.
+void TestChart::fullTableSvgIsSmall() {
+    QFETCH(ChordTable, table);
+    QTemporaryDir dir;
+    const QByteArray svg = chartBytes(dir, table, QStringLiteral("c.svg"));
+    QVERIFY(!svg.isEmpty());
+    QVERIFY2(svg.size() < 150 * 1024, qPrintable(QString::number(svg.size())));
+    QVERIFY2(svg.count("<g") < 100, qPrintable(QString::number(svg.count("<g"))));
+}
+
+// The footer ends in the table's file name and today's date.
+void TestChart::footerNamesFileAndDate() {
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("my table.cbt"));
+    chordmap::testing::writeAll(table, tableBytes(fullTable()));
+    const QString out = dir.filePath(QStringLiteral("out.svg"));
+    const QDate before = QDate::currentDate();
+    const ToolRun run = runTool({QStringLiteral("chart"), table, QStringLiteral("-o"), out});
+    const QDate after = QDate::currentDate();
+    QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+    QString error;
+    const QHash<QString, int> found = countTexts(svgTexts(readAll(out), &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString footer = QStringLiteral("my table.cbt \u00b7 ");
+    QVERIFY(found.value(footer + before.toString(Qt::ISODate)) == 1 ||
+            found.value(footer + after.toString(Qt::ISODate)) == 1);
+}
+
+void TestChart::noDateGivesTheSameChart_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("svg") << "out.svg";
+    QTest::newRow("png") << "out.png";
+}
+
+// With --no-date the footer holds the file name only, and two runs write
+// the same bytes.
+void TestChart::noDateGivesTheSameChart() {
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("table.cbt"));
+    chordmap::testing::writeAll(table, tableBytes(fullTable()));
+    QByteArray previous;
+    for (int run = 0; run < 2; ++run) {
+        const QString out = dir.filePath(QString::number(run) + file);
+        const ToolRun tool = runTool({QStringLiteral("chart"), table, QStringLiteral("-o"), out,
+                                      QStringLiteral("--no-date")});
+        QVERIFY2(tool.finished && tool.exitCode == 0, tool.err.constData());
+        const QByteArray bytes = readAll(out);
+        QVERIFY(!bytes.isEmpty());
+        if (run == 1)
+            QVERIFY(bytes == previous);
+        previous = bytes;
+    }
+    if (!file.endsWith(QLatin1String(".svg")))
+        return;
+    QString error;
+    const QList<SvgText> texts = svgTexts(previous, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    static const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
+    bool footer = false;
+    for (const SvgText& t : texts) {
+        QVERIFY2(!date.match(t.text).hasMatch(), qPrintable(t.text));
+        footer = footer || t.text == u"table.cbt";
+    }
+    QVERIFY(footer);
+}
+
+void TestChart::markupInTitleStaysText_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("documentTitle");
+    QTest::newRow("script") << "</title><script>x</script>"
+                            << "</title><script>x</script>";
+    QTest::newRow("ampersand") << "A & B"
+                               << "A & B";
+    QTest::newRow("entity") << "&amp; &lt; &#0;"
+                            << "&amp; &lt; &#0;";
+    QTest::newRow("quotes") << "\"q\" 'a'"
+                            << "\"q\" 'a'";
+    QTest::newRow("comment and CDATA") << "<!-- x --><![CDATA[y]]>"
+                                       << "<!-- x --><![CDATA[y]]>";
+    QTest::newRow("escape") << QStringLiteral("\x1b]0;pwn\x07")
+                            << QStringLiteral("\ufffd]0;pwn\ufffd");
+}
+
+// A title is text wherever it goes: the document's title and the heading,
+// never markup of the SVG's own.
+void TestChart::markupInTitleStaysText() {
+    QFETCH(QString, title);
+    QFETCH(QString, documentTitle);
+    QTemporaryDir dir;
+    ChartOptions options;
+    options.title = title;
+    const QByteArray svg = chartBytes(dir, mixedTable(), QStringLiteral("c.svg"), options);
+    QVERIFY(!svg.isEmpty());
+    QXmlStreamReader xml(svg);
+    QString shownTitle;
+    int titles = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        QVERIFY2(xml.name() != u"script", "a script element");
+        if (xml.name() == u"title") {
+            ++titles;
+            shownTitle = xml.readElementText();
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QCOMPARE(titles, 1);
+    QCOMPARE(shownTitle, documentTitle);
+    QString error;
+    const QHash<QString, int> texts = countTexts(svgTexts(svg, &error));
+    QCOMPARE(texts.value(documentTitle), 1);
+}
+
+// Titles and names made of every class of code point: the SVG stays
+// well-formed, and what XML 1.0 cannot hold is U+FFFD.
+void TestChart::everyCodePointClassGivesWellFormedSvg() {
+    QString every;
+    for (char16_t c = 0; c < 0x20; ++c)
+        every += QChar(c);
+    every += QStringLiteral("\x7f");
+    for (char16_t c = 0x80; c < 0xa0; ++c)
+        every += QChar(c);
+    const char16_t others[] = {u'<',   u'>',   u'&',   u'"',   u'\'',  0x00a0, 0x200b, 0x202e,
+                               0x2066, 0xd7ff, 0xe000, 0xfdd0, 0xfeff, 0xfffd, 0xfffe, 0xffff};
+    for (char16_t c : others)
+        every += QChar(c);
+    every += QChar(0xd800); // a lone high surrogate
+    every += u'x';
+    every += QChar(0xdc00);                    // a lone low surrogate
+    every += QString::fromUcs4(U"\U0001F600"); // a whole pair
+    every += QString::fromUcs4(U"\U0001FFFE"); // a noncharacter XML allows
+    every += QChar(0xdc00);
+    every += QChar(0xd800); // a pair the wrong way round
+
+    // Names are set directly: a line of a table file could not hold an LF.
+    ChordTable table = tableOf(
+        {chordOf({0}), chordOf({0, 1}), chordOf({0, 4}), chordOf({0, 1, 4, 5}), chordOf({0, 15})},
+        {});
+    for (int slot = 0; slot < 4; ++slot) {
+        for (int row = 0; row < kNameRows; ++row)
+            table.setName(slot, row, every.mid((slot * 4 + row) * 5, 12));
+    }
+    table.setName(4, 3, every);
+    table.setName(4, 0, every);
+    QTemporaryDir dir;
+    for (const QString& file : {QStringLiteral("c.svg"), QStringLiteral("c.pdf")}) {
+        ChartOptions options;
+        options.title = every;
+        options.source = every;
+        const QByteArray bytes = chartBytes(dir, table, file, options);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(file));
+        if (!file.endsWith(QLatin1String(".svg")))
+            continue;
+        QXmlStreamReader xml(bytes);
+        QString title;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"title")
+                title = xml.readElementText();
+        }
+        QVERIFY(!xml.hasError());
+        // Worked out by hand: TAB, LF and CR stay, the other C0 controls,
+        // U+FFFE, U+FFFF and every surrogate that is not part of a pair go.
+        QString expected;
+        for (char16_t c = 0; c < 0x20; ++c)
+            expected += (c == u'\t' || c == u'\n' || c == u'\r') ? QChar(c) : QChar(0xfffd);
+        expected += QStringLiteral("\x7f");
+        for (char16_t c = 0x80; c < 0xa0; ++c)
+            expected += QChar(c);
+        for (char16_t c : others)
+            expected += (c == 0xfffe || c == 0xffff) ? QChar(0xfffd) : QChar(c);
+        expected += QChar(0xfffd);
+        expected += u'x';
+        expected += QChar(0xfffd);
+        expected += QString::fromUcs4(U"\U0001F600");
+        expected += QString::fromUcs4(U"\U0001FFFE");
+        expected += QChar(0xfffd);
+        expected += QChar(0xfffd);
+        // XML reads a CR LF, or a lone CR, as LF.
+        expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        QCOMPARE(title, expected);
+    }
 }
 
 int main(int argc, char** argv) {
