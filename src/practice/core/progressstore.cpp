@@ -38,14 +38,15 @@ void ProgressStore::saveAsync() {
     if (!m_canSave)
         return;
     m_unsaved = 0;
-    // The document is built here, where the progress lives; only the
-    // writing, which waits for the disk, runs on the worker.
-    const QByteArray bytes = serializeProgress(m_progress);
+    // A copy of the progress costs next to nothing: its lists are shared
+    // until this thread changes them. The worker builds the document from
+    // the copy and writes it, so the caller never waits for either.
+    const Progress snapshot = m_progress;
     const QString path = m_filePath;
     QPointer<ProgressStore> self(this);
-    m_writer.start([bytes, path, self] {
+    m_writer.start([snapshot, path, self] {
         QString error;
-        const bool ok = writeProgressFile(path, bytes, &error);
+        const bool ok = writeProgressFile(path, serializeProgress(snapshot), &error);
         // Report on the store's own thread; a store already gone hears nothing.
         QMetaObject::invokeMethod(
             self.data(),

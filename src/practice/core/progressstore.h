@@ -12,9 +12,10 @@
 namespace chordmap {
 
 // The progress of one table and its file: loads it, counts attempts and
-// saves at least every kAutosaveAttempts of them. The document is built on
-// the calling thread (quick) and written by a worker thread, so the window
-// stays responsive; saves run one after the other, in the order asked.
+// saves at least every kAutosaveAttempts of them. A save takes a copy of the
+// progress (its lists are shared, so this is quick) and a worker thread
+// builds the document and writes it, so the window stays responsive; saves
+// run one after the other, in the order asked.
 class ProgressStore : public QObject {
     Q_OBJECT
 public:
