@@ -39,7 +39,8 @@ void check(bool ok, int line = __builtin_LINE()) {
     std::abort();
 }
 
-// UTF-16 code units, passed on as they are, a trailing odd byte dropped.
+// UTF-16 code units, passed on as they are (a lone surrogate too), a
+// trailing odd byte dropped.
 QString plainUtf16(QByteArrayView bytes, bool bigEndian) {
     QString text;
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
@@ -80,8 +81,23 @@ QStringList plainNames(const QString& line) {
     return rows;
 }
 
+// A string written as UTF-8 and read back, as the writer's stream encodes
+// it: always followed by a TAB or a line end, so that a lone surrogate
+// becomes a replacement character.
+QString throughUtf8(const QString& s) {
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); }))
+        return s; // the common case, without a codec
+    QStringEncoder encode(QStringConverter::Utf8);
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return QString(decode(QByteArray(encode(s + u'\n')))).chopped(1);
+}
+
 void checkAgainstPlainReading(const ChordTable& table, QByteArrayView bytes) {
-    const QStringList lines = plainLines(plainText(bytes));
+    // A surrogate without its partner (only UTF-16 can hold one) reads as
+    // U+FFFD, as it would after a trip through UTF-8.
+    QStringList lines = plainLines(plainText(bytes));
+    for (QString& line : lines)
+        line = throughUtf8(line);
     qsizetype next = 0;
     QStringList patterns;
     bool marker = false;
@@ -106,17 +122,6 @@ void checkAgainstPlainReading(const ChordTable& table, QByteArrayView bytes) {
         for (int i = 0; i < kNameRows; ++i)
             check(table.name(slot, 3 - i) == rows[i]);
     }
-}
-
-// A string written as UTF-8 and read back, as the writer's stream encodes
-// it: always followed by a TAB or a line end, so that a lone surrogate
-// becomes a replacement character.
-QString throughUtf8(const QString& s) {
-    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); }))
-        return s; // the common case, without a codec
-    QStringEncoder encode(QStringConverter::Utf8);
-    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return QString(decode(QByteArray(encode(s + u'\n')))).chopped(1);
 }
 
 // What a table becomes when it is saved and loaded again: the names are

@@ -165,7 +165,37 @@ bool LineReader::atEnd() {
     return !hasMore();
 }
 
+namespace {
+
+// A UTF-16 file may hold a surrogate without its partner, which no UTF-8
+// can carry: it reads as U+FFFD, which is what Save writes for it.
+QString withLoneSurrogatesReplaced(QString line) {
+    const auto lone = [&line](qsizetype i) {
+        const QChar c = line.at(i);
+        if (c.isHighSurrogate())
+            return i + 1 >= line.size() || !line.at(i + 1).isLowSurrogate();
+        if (c.isLowSurrogate())
+            return i == 0 || !line.at(i - 1).isHighSurrogate();
+        return false;
+    };
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (!line.at(i).isSurrogate())
+            continue;
+        if (lone(i))
+            line[i] = QChar::ReplacementCharacter;
+        else if (line.at(i).isHighSurrogate())
+            ++i; // a whole pair
+    }
+    return line;
+}
+
+} // namespace
+
 QString LineReader::readLine() {
+    return withLoneSurrogatesReplaced(readLineAsItIs());
+}
+
+QString LineReader::readLineAsItIs() {
     if (!hasMore())
         return QString();
     // Characters of the current line already searched, kept across refills

@@ -67,9 +67,11 @@ public:
 
     bool atEnd();
     // The next line without its line end; "" when nothing is left to read.
+    // A surrogate without its partner reads as U+FFFD.
     QString readLine();
 
 private:
+    QString readLineAsItIs();
     bool fill();
     bool hasMore();
 

@@ -127,6 +127,8 @@ private slots:
     void readDoesNotTrustTheClaimedSize();
     void utf16ReadsLikeItsUtf8Twin_data();
     void utf16ReadsLikeItsUtf8Twin();
+    void loneSurrogatesReadAsReplacement_data();
+    void loneSurrogatesReadAsReplacement();
     void encodingComesFromTheFirstBytesOnly_data();
     void encodingComesFromTheFirstBytesOnly();
     void saveKeepsThePermissionBits_data();
@@ -265,6 +267,46 @@ void TestHostileFiles::utf16ReadsLikeItsUtf8Twin() {
     QVERIFY(saveTableFile(dir.filePath("twin.cbt"), *twin, &error));
     QCOMPARE(readAll(dir.filePath("wide.cbt")), readAll(dir.filePath("twin.cbt")));
     QCOMPARE(readAll(dir.filePath("wide.cbt")), tableBytes(readTable(text.toUtf8())));
+}
+
+void TestHostileFiles::loneSurrogatesReadAsReplacement_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("read");
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    const QChar fffd(QChar::ReplacementCharacter);
+    QTest::newRow("high alone") << QString("a") + high + "b" << QString("a") + fffd + "b";
+    QTest::newRow("low alone") << QString("a") + low + "b" << QString("a") + fffd + "b";
+    QTest::newRow("high at the end") << QString("ab") + high << QString("ab") + fffd;
+    QTest::newRow("low at the start") << QString(low) + "ab" << QString(fffd) + "ab";
+    QTest::newRow("two highs, a pair") << QString(high) + high + low << QString(fffd) + high + low;
+    QTest::newRow("a pair, then a low") << QString(high) + low + low << QString(high) + low + fffd;
+    QTest::newRow("a pair stays") << QString("\U0001D11E") << QString("\U0001D11E");
+}
+
+void TestHostileFiles::loneSurrogatesReadAsReplacement() {
+    QFETCH(QString, name);
+    QFETCH(QString, read);
+    // Written code unit by code unit: an encoder would not let the lone
+    // surrogate through.
+    const QString text = keyChord(0) + "\n" + kCharMarker + "\n\t\t\t" + name + "\n";
+    QByteArray wide("\xFF\xFE");
+    for (QChar c : text) {
+        wide += char(c.unicode() & 0xFF);
+        wide += char(c.unicode() >> 8);
+    }
+    QTemporaryDir dir;
+    writeAll(dir.filePath("wide.cbt"), wide);
+    QString error;
+    const auto table = readTableFile(dir.filePath("wide.cbt"), &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->name(0, 0), read);
+    QVERIFY(QStringView(table->name(0, 0)).isValidUtf16());
+    // What Save writes reads back the same.
+    QVERIFY(saveTableFile(dir.filePath("wide.cbt"), *table, &error));
+    const auto again = readTableFile(dir.filePath("wide.cbt"), &error);
+    QVERIFY(again);
+    QCOMPARE(*again, *table);
 }
 
 void TestHostileFiles::encodingComesFromTheFirstBytesOnly_data() {
