@@ -26,9 +26,9 @@ QByteArray findingsText(const QString& file, const QList<Finding>& findings) {
     QString text;
     for (const Finding& f : findings) {
         // One pass: a file name or a message may hold "%1" itself.
-        text +=
-            QStringLiteral("%1:%2: %3: %4 [%5]\n")
-                .arg(file, QString::number(f.line), severityName(f.severity), f.message, f.kind);
+        text += QStringLiteral("%1:%2: %3: %4 [%5]\n")
+                    .arg(escapedControls(file), QString::number(f.line), severityName(f.severity),
+                         f.message, f.kind);
     }
     return text.toUtf8();
 }
@@ -54,17 +54,22 @@ QByteArray findingsSummary(const QString& file, const QList<Finding>& findings) 
 QByteArray findingsJson(const QString& file, const QList<Finding>& findings) {
     QJsonArray list;
     for (const Finding& f : findings) {
-        list.append(QJsonObject{
+        QJsonObject entry{
             {QStringLiteral("kind"), f.kind},
             {QStringLiteral("severity"), severityName(f.severity)},
             {QStringLiteral("slots"), numbers(f.slotNumbers)},
             {QStringLiteral("lines"), numbers(f.lines)},
             {QStringLiteral("line"), f.line},
             {QStringLiteral("message"), f.message},
-        });
+        };
+        // Only when lines were left out, so that the usual finding keeps
+        // its five fields.
+        if (f.moreLines > 0)
+            entry.insert(QStringLiteral("more"), f.moreLines);
+        list.append(entry);
     }
     const QJsonObject root{{QStringLiteral("file"), file}, {QStringLiteral("findings"), list}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return jsonWithEscapedControls(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 } // namespace chordmap

@@ -272,7 +272,9 @@ int runLookup(const QStringList& arguments) {
     if (operands.isEmpty())
         return line.error(QStringLiteral("lookup needs a FILE"));
     const QString file = operands[0];
-    const QStringList names = operands.mid(1);
+    // A name given twice is answered once, where it first stands.
+    QStringList names = operands.mid(1);
+    names.removeDuplicates();
     const auto json = wantsJson(line, format);
     if (!json)
         return line.error(QStringLiteral("--format is text or json"));
@@ -474,6 +476,33 @@ QByteArray firmwareFile(const ChordTable& table, Firmware firmware,
     return kanataConfig(plan, options);
 }
 
+// Export keeps every name as it is; a name that a spreadsheet would run as
+// a formula is only pointed out, on standard error.
+void warnOfFormulas(const ChordTable& table) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (int row = kNameRows - 1; row >= 0; --row) {
+            const QString name = table.name(slot, row);
+            if (looksLikeFormula(name))
+                printError(QStringLiteral("warning: slot %1, row %2: the name %3 starts with %4; "
+                                          "a spreadsheet that opens this CSV runs it as a formula")
+                               .arg(QString::number(slot), QString::number(row), quotedText(name),
+                                    QString(name.front())));
+        }
+    }
+}
+
+// A copy of `table` whose chords and names have their terminal controls
+// escaped.
+ChordTable escapedTable(const ChordTable& table) {
+    ChordTable shown = table;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        shown.chords.set(slot, escapedControls(table.chord(slot)));
+        for (int row = 0; row < kNameRows; ++row)
+            shown.setName(slot, row, escapedControls(table.name(slot, row)));
+    }
+    return shown;
+}
+
 int runExport(const QStringList& arguments) {
     CommandLine line(QStringLiteral("export"),
                      QStringLiteral("Writes the table as JSON or CSV, for scripts and "
@@ -545,8 +574,15 @@ int runExport(const QStringList& arguments) {
         const QString shown = file == kStdStream ? QStringLiteral("<stdin>") : file;
         const QByteArray notes = findingsText(shown, firmwareFindings(*bytes, *kind->firmware));
         std::fputs(notes.constData(), stderr);
+    } else if (*kind->exchange == Exchange::Json) {
+        written = tableToJson(table);
     } else {
-        written = *kind->exchange == Exchange::Json ? tableToJson(table) : tableToCsv(table);
+        warnOfFormulas(table);
+        // On a terminal the CSV is for reading, and its controls are shown
+        // escaped; a pipe or a file gets the exact bytes, which import reads
+        // back.
+        const bool terminal = out == kStdStream && standardOutputIsTerminal();
+        written = tableToCsv(terminal ? escapedTable(table) : table);
     }
     QString error;
     if (!writeOutput(out, written, &error))

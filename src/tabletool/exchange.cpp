@@ -186,10 +186,78 @@ template <typename Given> QString missingSlots(const Given& given) {
 
 // ---- JSON -------------------------------------------------------------------
 
-// A string as a JSON literal, escaped by Qt's own writer.
-QByteArray jsonString(const QString& s) {
-    const QByteArray array = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+// How JSON output writes one UTF-16 code unit inside a string: "" when it
+// goes through as it is. Quote, backslash and the C0 controls are escaped as
+// Qt's writer does; DEL, C1 and the bidirectional controls as \uXXXX, so
+// that the file shows no raw terminal controls.
+QByteArray jsonEscape(char16_t c) {
+    switch (c) {
+    case u'"':
+        return "\\\"";
+    case u'\\':
+        return "\\\\";
+    case u'\b':
+        return "\\b";
+    case u'\f':
+        return "\\f";
+    case u'\n':
+        return "\\n";
+    case u'\r':
+        return "\\r";
+    case u'\t':
+        return "\\t";
+    default:
+        break;
+    }
+    if (c < 0x20 || isTerminalControl(c))
+        return "\\u" + QByteArray::number(uint(c), 16).rightJustified(4, '0');
+    return QByteArray();
+}
+
+// Writes `s` as a JSON string literal to `out`, or with `out` null only
+// counts its bytes, so that a huge export is allocated once. A lone
+// surrogate, which no UTF-8 can carry, is written as U+FFFD.
+qsizetype writeJsonString(QStringView s, QByteArray* out) {
+    qsizetype size = 2;
+    const auto put = [&](const char* bytes, qsizetype n) {
+        if (out)
+            out->append(bytes, n);
+        size += n;
+    };
+    if (out)
+        out->append('"');
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        char utf8[4];
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, s[i + 1].unicode());
+            ++i;
+            utf8[0] = char(0xF0 | (code >> 18));
+            utf8[1] = char(0x80 | ((code >> 12) & 0x3F));
+            utf8[2] = char(0x80 | ((code >> 6) & 0x3F));
+            utf8[3] = char(0x80 | (code & 0x3F));
+            put(utf8, 4);
+        } else if (QChar::isSurrogate(c)) {
+            put("\xEF\xBF\xBD", 3);
+        } else if (const QByteArray escaped = jsonEscape(c); !escaped.isEmpty()) {
+            put(escaped.constData(), escaped.size());
+        } else if (c < 0x80) {
+            utf8[0] = char(c);
+            put(utf8, 1);
+        } else if (c < 0x800) {
+            utf8[0] = char(0xC0 | (c >> 6));
+            utf8[1] = char(0x80 | (c & 0x3F));
+            put(utf8, 2);
+        } else {
+            utf8[0] = char(0xE0 | (c >> 12));
+            utf8[1] = char(0x80 | ((c >> 6) & 0x3F));
+            utf8[2] = char(0x80 | (c & 0x3F));
+            put(utf8, 3);
+        }
+    }
+    if (out)
+        out->append('"');
+    return size;
 }
 
 QString jsonEntry(int index) {
@@ -590,25 +658,42 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
 
 QByteArray tableToJson(const ChordTable& table) {
     // Written by hand so that the members keep the documented order and each
-    // slot stays on one line, which reads well and diffs well.
-    QByteArray out = "{\n  \"format\": " + jsonString(kFormatName) +
-                     ",\n  \"version\": " + QByteArray::number(kFormatVersion) +
-                     ",\n  \"slots\": [\n";
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const QString chord = table.chord(slot);
-        QByteArray keys;
-        for (int k : keysOfChord(chord))
-            keys += (keys.isEmpty() ? "" : ", ") + QByteArray::number(k);
-        out += "    {\"slot\": " + QByteArray::number(slot) + ", \"chord\": " + jsonString(chord) +
-               ", \"keys\": [" + keys + "], \"names\": {";
-        for (int row = kNameRows - 1; row >= 0; --row) {
-            out += '"' + QByteArray::number(row) + "\": " + jsonString(table.name(slot, row));
-            if (row > 0)
-                out += ", ";
+    // slot stays on one line, which reads well and diffs well. Two passes:
+    // the first only counts, so that a table of huge names is not copied
+    // again each time the output grows.
+    QByteArray out;
+    const auto write = [&table](QByteArray* to) {
+        qsizetype size = 0;
+        const auto put = [&](const QByteArray& bytes) {
+            if (to)
+                to->append(bytes);
+            size += bytes.size();
+        };
+        const auto putString = [&](const QString& s) { size += writeJsonString(s, to); };
+        put("{\n  \"format\": ");
+        putString(kFormatName);
+        put(",\n  \"version\": " + QByteArray::number(kFormatVersion) + ",\n  \"slots\": [\n");
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const QString chord = table.chord(slot);
+            QByteArray keys;
+            for (int k : keysOfChord(chord))
+                keys += (keys.isEmpty() ? "" : ", ") + QByteArray::number(k);
+            put("    {\"slot\": " + QByteArray::number(slot) + ", \"chord\": ");
+            putString(chord);
+            put(", \"keys\": [" + keys + "], \"names\": {");
+            for (int row = kNameRows - 1; row >= 0; --row) {
+                put('"' + QByteArray::number(row) + "\": ");
+                putString(table.name(slot, row));
+                if (row > 0)
+                    put(", ");
+            }
+            put(slot < kLastSlot ? "}},\n" : "}}\n");
         }
-        out += slot < kLastSlot ? "}},\n" : "}}\n";
-    }
-    out += "  ]\n}\n";
+        put("  ]\n}\n");
+        return size;
+    };
+    out.reserve(write(nullptr));
+    write(&out);
     return out;
 }
 

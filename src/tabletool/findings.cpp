@@ -27,6 +27,7 @@ const QString kChangesOnSave = QStringLiteral("changes-on-save");
 const QString kNotOnPad = QStringLiteral("not-on-pad");
 const QString kUnknownSpecialName = QStringLiteral("unknown-special-name");
 const QString kExtraFields = QStringLiteral("extra-fields");
+const QString kSpreadsheetFormula = QStringLiteral("spreadsheet-formula");
 
 QString quoted(const QString& text) {
     return quotedText(text);
@@ -75,10 +76,19 @@ public:
         checkPatternLines();
         checkNameLines();
         reportLineChanges();
-        for (int slot = 0; slot < kSlotCount; ++slot)
+        for (int slot = 0; slot < kSlotCount; ++slot) {
             checkSlot(slot);
+            checkFormulas(slot);
+        }
         std::stable_sort(m_findings.begin(), m_findings.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        // A finding that gathers many lines lists the first ones only.
+        for (Finding& f : m_findings) {
+            if (f.lines.size() > kListedLines) {
+                f.moreLines += f.lines.size() - kListedLines;
+                f.lines.resize(kListedLines);
+            }
+        }
         return m_findings;
     }
 
@@ -87,6 +97,14 @@ private:
              int line, const QString& message) {
         m_findings.append(
             {kind, severity, std::move(slotNumbers), std::move(lines), line, message});
+    }
+
+    // A warning about the lines `first` to `last`, which may be millions:
+    // the first of them are listed, the rest counted.
+    void addLineRange(const QString& kind, int first, int last, const QString& message) {
+        const int listed = std::min(last, first + kListedLines - 1);
+        add(kind, Severity::Warning, {}, numbersFrom(first, listed), first, message);
+        m_findings.last().moreLines = qint64(last) - listed;
     }
 
     // Where a slot's finding points: its pattern line, else its name line.
@@ -133,14 +151,16 @@ private:
         }
         if (patternCount > kSlotCount) {
             const int first = kSlotCount + 1;
-            add(kChangesOnSave, Severity::Warning, {}, numbersFrom(first, patternCount), first,
-                QStringLiteral("Save drops %1, the chords of %2: the window has slots 0 to 31 only")
-                    .arg(lineRange(first, patternCount))
-                    .arg(slotRange(kSlotCount, patternCount - 1)));
+            addLineRange(kChangesOnSave, first, patternCount,
+                         QStringLiteral("Save drops %1, the chords of %2: the window has slots 0 "
+                                        "to 31 only")
+                             .arg(lineRange(first, patternCount))
+                             .arg(slotRange(kSlotCount, patternCount - 1)));
         }
         if (const int first = m_layout.firstLineAfterNames()) {
             const int last = m_layout.lineCount;
-            add(kChangesOnSave, Severity::Warning, {}, numbersFrom(first, last), first,
+            addLineRange(
+                kChangesOnSave, first, last,
                 QStringLiteral("Save drops %1 after the name line of slot 31; Load never reads "
                                "them")
                     .arg(lineRange(first, last)));
@@ -427,6 +447,23 @@ private:
                                "names, only the slot's grid does")
                     .arg(slot)
                     .arg(keysOf(chord)));
+        }
+    }
+
+    // The table's file keeps such a name as it is; only its CSV export is
+    // at risk, so this warns without counting it against the table.
+    void checkFormulas(int slot) {
+        for (int row = kNameRows - 1; row >= 0; --row) {
+            const QString name = m_table.name(slot, row);
+            if (!looksLikeFormula(name))
+                continue;
+            const int line = m_layout.nameLineOf(slot);
+            add(kSpreadsheetFormula, Severity::Warning, {slot},
+                line ? QList<int>{line} : QList<int>(), line ? line : lineOfSlot(slot),
+                QStringLiteral("the name %1 in row %2 of slot %3 starts with %4: a spreadsheet "
+                               "that opens the table as CSV runs it as a formula")
+                    .arg(quoted(name), QString::number(row), QString::number(slot),
+                         QString(name.front())));
         }
     }
 

@@ -13,16 +13,23 @@ enum class Severity { Error, Warning, Info };
 // "error", "warning" or "info".
 QString severityName(Severity severity);
 
+// The most line numbers one finding lists, so that a report stays small
+// beside the file it is about.
+constexpr int kListedLines = 20;
+
 // One thing `check` reports about a table file.
 struct Finding {
     QString kind; // "duplicate-chord", "no-chord", ...
     Severity severity = Severity::Error;
     QList<int> slotNumbers;
-    QList<int> lines; // 1-based file lines; empty for lines that are missing
+    // 1-based file lines, at most kListedLines of them; empty for lines that
+    // are missing. `moreLines` counts those left out.
+    QList<int> lines;
     // The line the text form names: the line the finding is about, or for
     // something missing the place where it is missed.
     int line = 1;
     QString message;
+    qint64 moreLines = 0;
 };
 
 // Every finding about the table file `bytes`, ordered by line. Line

@@ -80,7 +80,7 @@ QString unreachedWords(const ChordTable& table, int slot) {
 }
 
 QByteArray toJson(const QJsonObject& root) {
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return jsonWithEscapedControls(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 } // namespace
@@ -146,10 +146,10 @@ QByteArray nameMatchesText(const ChordTable& table, const QStringList& names,
 QByteArray nameMatchesJson(const QList<NameMatch>& matches) {
     QJsonArray list;
     for (const NameMatch& m : matches) {
-        list.append(QJsonObject{{QStringLiteral("name"), m.name},
+        list.append(QJsonObject{{QStringLiteral("name"), cutText(m.name)},
                                 {QStringLiteral("slot"), m.slot},
                                 {QStringLiteral("row"), m.row},
-                                {QStringLiteral("chord"), m.chord},
+                                {QStringLiteral("chord"), cutText(m.chord)},
                                 {QStringLiteral("keys"), keysJson(m.chord)},
                                 {QStringLiteral("typed"), m.typed}});
     }
@@ -188,13 +188,13 @@ QByteArray chordLookupJson(const ChordLookup& lookup) {
         slot = lookup.slot;
         QJsonObject rows;
         for (int row = 0; row < kNameRows; ++row)
-            rows.insert(QString::number(row), lookup.names[row]);
+            rows.insert(QString::number(row), cutText(lookup.names[row]));
         names = rows;
     }
     QJsonArray shadowed;
     for (int s : lookup.shadowed)
         shadowed.append(s);
-    return toJson(QJsonObject{{QStringLiteral("chord"), lookup.chord},
+    return toJson(QJsonObject{{QStringLiteral("chord"), cutText(lookup.chord)},
                               {QStringLiteral("keys"), keysJson(lookup.chord)},
                               {QStringLiteral("slot"), slot},
                               {QStringLiteral("names"), names},

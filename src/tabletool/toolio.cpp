@@ -14,6 +14,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace chordmap {
 
 namespace {
@@ -79,6 +83,14 @@ bool writeStandardOutput(const QByteArray& bytes, QString* error) {
         return false;
     }
     return true;
+}
+
+bool standardOutputIsTerminal() {
+#ifdef Q_OS_UNIX
+    return ::isatty(STDOUT_FILENO) == 1;
+#else
+    return false;
+#endif
 }
 
 bool writeOutput(const QString& out, const QByteArray& bytes, QString* error) {

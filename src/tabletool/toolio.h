@@ -27,6 +27,9 @@ std::optional<QByteArray> readInput(const QString& file, QString* error);
 // Writes `bytes` (UTF-8 text) to standard output. On failure `error` says
 // why in the system's words ("No space left on device").
 bool writeStandardOutput(const QByteArray& bytes, QString* error);
+// True when standard output goes to a terminal rather than a pipe or a file.
+bool standardOutputIsTerminal();
+
 // Writes `bytes` (UTF-8 text) to OUT through a safe save, which replaces
 // an old file only once the new one is complete; "-" writes to standard
 // output.

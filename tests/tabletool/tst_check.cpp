@@ -80,17 +80,25 @@ QString numbers(const QList<int>& list) {
     return u'[' + parts.join(u',') + u']';
 }
 
-// A finding in one comparable line: "kind severity [slots] [lines] @line".
+// A finding in one comparable line: "kind severity [slots] [lines] @line",
+// with "+N" after the lines when a finding lists only the first of them.
 QString summary(const QString& kind, const QString& severity, const QList<int>& slotList,
-                const QList<int>& lines, int line) {
-    return QStringLiteral("%1 %2 %3 %4 @%5")
-        .arg(kind, severity, numbers(slotList), numbers(lines), QString::number(line));
+                const QList<int>& lines, int line, qint64 more = 0) {
+    QList<int> listed = lines;
+    if (listed.size() > kListedLines) {
+        more += listed.size() - kListedLines;
+        listed.resize(kListedLines);
+    }
+    const QString rest = more > 0 ? QStringLiteral(" +%1").arg(more) : QString();
+    return QStringLiteral("%1 %2 %3 %4%5 @%6")
+        .arg(kind, severity, numbers(slotList), numbers(listed), rest, QString::number(line));
 }
 
 QStringList summaries(const QList<Finding>& findings) {
     QStringList list;
     for (const Finding& f : findings)
-        list << summary(f.kind, severityName(f.severity), f.slotNumbers, f.lines, f.line);
+        list << summary(f.kind, severityName(f.severity), f.slotNumbers, f.lines, f.line,
+                        f.moreLines);
     return list;
 }
 
@@ -435,6 +443,7 @@ void TestCheck::millionLinesAreOneFinding() {
     QCOMPARE(summaries(found),
              (QStringList{changed({}, range(33, 1000000), 33),
                           summary("missing-marker", "warning", {}, {}, 1000000)}));
+    QCOMPARE(found[0].moreLines, qint64(1000000 - 52)); // listed: the first 20
     QVERIFY2(found[0].message.contains("lines 33 to 1000000, the chords of slots 32 to 999999"),
              qPrintable(found[0].message));
 }

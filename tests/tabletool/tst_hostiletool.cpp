@@ -6,11 +6,19 @@
 #include "support/coremain.h"
 #include "tabletool/toolprocess.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 #endif
 
 using namespace chordmap::testing;
@@ -57,6 +65,79 @@ QByteArray smallCsv() {
     return csv;
 }
 
+// Every kind of terminal control, between letters: ESC with a title
+// sequence, BEL, DEL, the C1 CSI, a right-to-left override and an isolate.
+QString controlName() {
+    return QStringLiteral("a\x1b]0;pwn\x07"
+                          "b\x7f") +
+           QChar(0x9B) + QStringLiteral("2J") + QChar(0x202E) + QStringLiteral("cd") +
+           QChar(0x2066) + QStringLiteral("e");
+}
+// How text output shows it.
+// How JSON output writes it, escapes in lower case as Qt writes them.
+QByteArray jsonName() {
+    return "a\\u001b]0;pwn\\u0007b\\u007f\\u009b2J\\u202ecd\\u2066e";
+}
+const char* const kControlNameShown = "a\\x1B]0;pwn\\x07b\\x7F\\x9B2J\\u{202E}cd\\u{2066}e";
+
+// No raw C0 (but TAB and line ends), DEL, C1 or bidirectional control.
+bool showsNoControls(const QByteArray& out) {
+    for (const QChar c : QString::fromUtf8(out)) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F) ||
+            (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            return false;
+    }
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+// Runs chordmap-table with its standard output on a new pseudo-terminal,
+// as in an interactive shell, and returns what the terminal received. The
+// terminal is raw, so that it passes the bytes on unchanged.
+ToolRun runOnTerminal(const QStringList& arguments) {
+    ToolRun run;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return run;
+    const QByteArray slaveName = ::ptsname(master);
+    const int slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
+    if (slave < 0) {
+        ::close(master);
+        return run;
+    }
+    struct termios raw;
+    ::tcgetattr(slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slave, TCSANOW, &raw);
+
+    QProcess process;
+    process.setProcessEnvironment(noDisplayEnvironment());
+    process.setChildProcessModifier([slave] { ::dup2(slave, STDOUT_FILENO); });
+    process.start(QStringLiteral(CHORDMAP_TABLE_EXE), arguments);
+    process.closeWriteChannel();
+    ::close(slave); // only the child holds it now
+    // Read while it runs, so that a full terminal buffer cannot stop it.
+    char buffer[4096];
+    for (;;) {
+        struct pollfd ready = {master, POLLIN, 0};
+        if (::poll(&ready, 1, 20000) <= 0)
+            break;
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break; // EIO once the child has closed its side
+        run.out.append(buffer, n);
+    }
+    ::close(master);
+    if (!process.waitForFinished(20000))
+        return run;
+    run.finished = process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.err = process.readAllStandardError();
+    return run;
+}
+#endif
+
 } // namespace
 
 class TestHostileTool : public QObject {
@@ -67,6 +148,16 @@ private slots:
     void fileSizeLimitKeepsTheOldFile();
     void fullStandardOutputIsNamed_data();
     void fullStandardOutputIsNamed();
+    void repeatedNamesAreAnsweredOnce();
+    void fileNamesAreEscaped_data();
+    void fileNamesAreEscaped();
+    void controlsAreEscapedInEveryReport_data();
+    void controlsAreEscapedInEveryReport();
+    void jsonExportEscapesControls();
+    void csvKeepsItsBytesOffATerminal();
+    void csvOnATerminalShowsControlsEscaped();
+    void longTextIsCutInReports();
+    void formulasAreWarnedOf();
 };
 
 void TestHostileTool::fileSizeLimitKeepsTheOldFile_data() {
@@ -141,6 +232,205 @@ void TestHostileTool::fullStandardOutputIsNamed() {
     QCOMPARE(process.exitCode(), 2);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              "chordmap-table: standard output: " + qt_error_string(ENOSPC) + "\n");
+}
+
+void TestHostileTool::repeatedNamesAreAnsweredOnce() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("t.cbt");
+    writeAll(file, tableFile(keyPatterns(), {"\t\t\ta", "\t\t\tb", "\t\t\ta"}));
+    const ToolRun once = runTool({"lookup", file, "b", "a", "zz"});
+    QCOMPARE(once.exitCode, 1);
+    for (const QStringList& names :
+         {QStringList{"b", "a", "b", "zz", "a", "a"}, QStringList{"b", "b", "a", "zz", "zz"}}) {
+        const ToolRun repeated = runTool(QStringList{"lookup", file} + names);
+        QCOMPARE(repeated.exitCode, 1);
+        QCOMPARE(repeated.out, once.out);
+        const ToolRun json = runTool(QStringList{"lookup", "--format", "json", file} + names);
+        QCOMPARE(json.out, runTool({"lookup", "--format", "json", file, "b", "a", "zz"}).out);
+    }
+    // "" matches every empty row of every slot; given 400 times it is
+    // still answered once.
+    QStringList empties(400, QString());
+    const ToolRun emptyNames = runTool(QStringList{"lookup", file} + empties);
+    QCOMPARE(emptyNames.exitCode, 0);
+    QCOMPARE(emptyNames.out, runTool({"lookup", file, ""}).out);
+}
+
+void TestHostileTool::fileNamesAreEscaped_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("check") << QStringList{"check", "FILE"};
+    QTest::newRow("check json") << QStringList{"check", "--format", "json", "FILE"};
+    QTest::newRow("lookup") << QStringList{"lookup", "FILE.missing", "zz"};
+    QTest::newRow("missing file") << QStringList{"check", "FILE.missing"};
+    QTest::newRow("export to a folder")
+        << QStringList{"export", "t.cbt", "--format", "csv", "-o", "FILE.dir"};
+    QTest::newRow("import") << QStringList{"import", "FILE", "--format", "csv", "-o", "o.cbt"};
+}
+
+void TestHostileTool::fileNamesAreEscaped() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString hostile =
+        QStringLiteral("\x1b]0;pwn\x07") + QChar(0x9B) + QChar(0x202E) + QStringLiteral(".cbt");
+    writeAll(dir.filePath(hostile), QByteArray("x\n"));
+    writeAll(dir.filePath("t.cbt"), smallTable());
+    QVERIFY(QDir(dir.path()).mkdir(hostile + ".dir"));
+    for (QString& a : arguments)
+        a.replace("FILE", hostile);
+    const ToolRun run = runTool(arguments, {}, noDisplayEnvironment(), dir.path());
+    QVERIFY2(run.finished, describe(run));
+    QVERIFY2(!(run.out + run.err).isEmpty(), describe(run));
+    QVERIFY2(showsNoControls(run.out) && showsNoControls(run.err), describe(run));
+    if (arguments.contains("json")) {
+        QCOMPARE(QJsonDocument::fromJson(run.out).object()["file"].toString(), hostile);
+    } else {
+        const QByteArray shown = "\\x1B]0;pwn\\x07\\x9B\\u{202E}.cbt";
+        QVERIFY2((run.out + run.err).contains(shown), describe(run));
+    }
+}
+
+void TestHostileTool::controlsAreEscapedInEveryReport_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("table");
+    QStringList patterns = keyPatterns();
+    patterns[3] = controlName(); // a bad pattern, quoted by check
+    const QByteArray table = tableFile(patterns, {"\t\t\t" + controlName()});
+    QTest::newRow("check") << QStringList{"check", "t.cbt"} << table;
+    QTest::newRow("check json") << QStringList{"check", "--format", "json", "t.cbt"} << table;
+    QTest::newRow("lookup") << QStringList{"lookup", "t.cbt", controlName()} << table;
+    QTest::newRow("lookup json") << QStringList{"lookup", "--format", "json", "t.cbt",
+                                                controlName()}
+                                 << table;
+    QTest::newRow("lookup chord") << QStringList{"lookup", "t.cbt", "--chord", "0"} << table;
+    QTest::newRow("lookup chord json")
+        << QStringList{"lookup", "--format", "json", "t.cbt", "--chord", "0"} << table;
+    QTest::newRow("import error") << QStringList{"import", "--format", "csv",
+                                                 "t.cbt",  "-o",       "out.cbt"}
+                                  << smallCsv().replace("\r\n0,",
+                                                        "\r\n" + controlName().toUtf8() + ",");
+}
+
+void TestHostileTool::controlsAreEscapedInEveryReport() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, table);
+    QTemporaryDir dir;
+    writeAll(dir.filePath("t.cbt"), table);
+    const ToolRun run = runTool(arguments, {}, noDisplayEnvironment(), dir.path());
+    QVERIFY2(run.finished, describe(run));
+    QVERIFY2(showsNoControls(run.out) && showsNoControls(run.err), describe(run));
+    if (arguments.contains("json") && arguments.contains("check")) {
+        // A message is text, with the escapes of text output.
+        const QJsonArray findings = QJsonDocument::fromJson(run.out).object()["findings"].toArray();
+        QVERIFY(!findings.isEmpty());
+        QVERIFY2(findings[0].toObject()["message"].toString().contains(kControlNameShown), run.out);
+    } else if (arguments.contains("json")) {
+        // A name is data: the escapes are JSON's own, and a reader gets the
+        // name back whole.
+        QVERIFY2(run.out.contains(jsonName()), run.out);
+    } else {
+        QVERIFY2((run.out + run.err).contains(kControlNameShown), describe(run));
+    }
+}
+
+void TestHostileTool::jsonExportEscapesControls() {
+    QTemporaryDir dir;
+    writeAll(dir.filePath("t.cbt"), tableFile(keyPatterns(), {"\t\t\t" + controlName()}));
+    const ToolRun run = runTool({"export", dir.filePath("t.cbt"), "--format", "json"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(showsNoControls(run.out), run.out);
+    QVERIFY2(run.out.contains(jsonName()), run.out);
+    QCOMPARE(QJsonDocument::fromJson(run.out)
+                 .object()["slots"]
+                 .toArray()[0]
+                 .toObject()["names"]
+                 .toObject()["0"]
+                 .toString(),
+             controlName());
+    // And it imports back to the same table file.
+    writeAll(dir.filePath("t.json"), run.out);
+    const ToolRun back = runTool({"import", dir.filePath("t.json"), "-o", "-"});
+    QCOMPARE(back.exitCode, 0);
+    QCOMPARE(back.out, readAll(dir.filePath("t.cbt")));
+}
+
+void TestHostileTool::csvKeepsItsBytesOffATerminal() {
+    QTemporaryDir dir;
+    const QByteArray table = tableFile(keyPatterns(), {"\t\t\t" + controlName()});
+    writeAll(dir.filePath("t.cbt"), table);
+    const ToolRun piped = runTool({"export", dir.filePath("t.cbt"), "--format", "csv"});
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY(piped.out.contains(controlName().toUtf8()));
+    QVERIFY(
+        runTool({"export", dir.filePath("t.cbt"), "--format", "csv", "-o", dir.filePath("t.csv")})
+            .exitCode == 0);
+    QCOMPARE(readAll(dir.filePath("t.csv")), piped.out);
+    const ToolRun back = runTool({"import", "--format", "csv", "-", "-o", "-"}, piped.out);
+    QCOMPARE(back.out, table);
+}
+
+void TestHostileTool::csvOnATerminalShowsControlsEscaped() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    writeAll(dir.filePath("t.cbt"), tableFile(keyPatterns(), {"\t\t\t" + controlName()}));
+    const ToolRun run = runOnTerminal({"export", dir.filePath("t.cbt"), "--format", "csv"});
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(showsNoControls(run.out), run.out);
+    QVERIFY2(run.out.contains(QByteArray("0,1000000000000000,0,,,,") + kControlNameShown + "\r\n"),
+             run.out);
+    QVERIFY2(run.out.startsWith("slot,chord,keys,row3,row2,row1,row0\r\n"), run.out);
+#else
+    QSKIP("needs a POSIX pseudo-terminal");
+#endif
+}
+
+void TestHostileTool::longTextIsCutInReports() {
+    QTemporaryDir dir;
+    const QString longName(5000, u'n');
+    QStringList patterns = keyPatterns();
+    patterns[3] = QString(3000, u'2'); // a bad pattern, quoted by check
+    writeAll(dir.filePath("t.cbt"), tableFile(patterns, {"\t\t\t" + longName}));
+    const QString shown = '"' + QString(80, u'n') + QStringLiteral("\u2026\"");
+    const ToolRun check = runTool({"check", dir.filePath("t.cbt")});
+    QVERIFY2(check.out.contains(('"' + QString(80, u'2') + QStringLiteral("\u2026\"")).toUtf8()),
+             check.out);
+    QVERIFY2(check.out.size() < 2000, check.out);
+    const ToolRun chord = runTool({"lookup", dir.filePath("t.cbt"), "--chord", "0"});
+    QCOMPARE(chord.exitCode, 0);
+    QVERIFY2(chord.out.contains(": " + shown.toUtf8()), chord.out);
+    QVERIFY2(chord.out.size() < 1000, chord.out);
+    const ToolRun json =
+        runTool({"lookup", "--format", "json", dir.filePath("t.cbt"), "--chord", "0"});
+    QCOMPARE(QJsonDocument::fromJson(json.out).object()["names"].toObject()["0"].toString(),
+             QString(80, u'n') + QChar(0x2026));
+}
+
+void TestHostileTool::formulasAreWarnedOf() {
+    QTemporaryDir dir;
+    const QStringList names{"\t\t\t=1+2", "\t\t\t+", "\t\t\t-x", "\t\t\t@SUM",
+                            "\t\t\t=",    "a\t\t\t", "+1\t\t\t"};
+    const QByteArray table = tableFile(keyPatterns(), names);
+    writeAll(dir.filePath("t.cbt"), table);
+    const ToolRun check = runTool({"check", "--format", "json", dir.filePath("t.cbt")});
+    QList<int> flagged;
+    for (const QJsonValue v : QJsonDocument::fromJson(check.out).object()["findings"].toArray()) {
+        const QJsonObject f = v.toObject();
+        if (f["kind"] == "spreadsheet-formula") {
+            QCOMPARE(f["severity"].toString(), QString("warning"));
+            flagged << f["slots"].toArray()[0].toInt();
+        }
+    }
+    QCOMPARE(flagged, (QList<int>{0, 2, 3, 6}));
+    QCOMPARE(check.exitCode, 1);
+
+    const ToolRun csv = runTool({"export", dir.filePath("t.cbt"), "--format", "csv"});
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.err.count("runs it as a formula"), 4);
+    QVERIFY2(csv.err.contains("chordmap-table: warning: slot 0, row 0: the name \"=1+2\""),
+             csv.err);
+    QVERIFY(csv.out.contains("\r\n0,1000000000000000,0,,,,=1+2\r\n"));
+    const ToolRun back = runTool({"import", "--format", "csv", "-", "-o", "-"}, csv.out);
+    QCOMPARE(back.out, table);
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestHostileTool)
