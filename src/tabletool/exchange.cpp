@@ -4,6 +4,7 @@
 
 #include "table/chords.h"
 #include "tabletool/chordtext.h"
+#include "tabletool/jsonscan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -444,8 +445,13 @@ struct CsvField {
     bool quoted = false;
 };
 
+// A record keeps its first fields only, enough to tell that there are too
+// many; a line of a million commas must not become a million fields.
+constexpr qsizetype kKeptCsvFields = kCsvFields + 1;
+
 struct CsvRecord {
-    QList<CsvField> fields;
+    QList<CsvField> fields; // the first kKeptCsvFields
+    qsizetype fieldCount = 0;
     int line = 0;
 };
 
@@ -484,7 +490,7 @@ bool splitCsv(const QByteArray& csv, qsizetype maxRecords, QList<CsvRecord>* rec
         for (;;) {
             CsvField field;
             field.line = line;
-            const qsizetype index = record.fields.size();
+            const qsizetype index = record.fieldCount;
             if (i < n && csv[i] == '"') {
                 field.quoted = true;
                 ++i;
@@ -522,7 +528,9 @@ bool splitCsv(const QByteArray& csv, qsizetype maxRecords, QList<CsvRecord>* rec
                     field.bytes += csv[i++];
                 }
             }
-            record.fields << field;
+            if (record.fields.size() < kKeptCsvFields)
+                record.fields << field;
+            ++record.fieldCount;
             if (i < n && csv[i] == ',') {
                 ++i;
                 continue;
@@ -531,8 +539,8 @@ bool splitCsv(const QByteArray& csv, qsizetype maxRecords, QList<CsvRecord>* rec
             break;
         }
         // An empty line is never a slot; spreadsheets and editors leave them.
-        const bool blank = record.fields.size() == 1 && !record.fields[0].quoted &&
-                           record.fields[0].bytes.isEmpty();
+        const bool blank =
+            record.fieldCount == 1 && !record.fields[0].quoted && record.fields[0].bytes.isEmpty();
         if (!blank)
             *records << record;
     }
@@ -591,10 +599,10 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
     lineOf.fill(0);
     for (qsizetype r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
-        if (record.fields.size() != kCsvFields)
+        if (record.fieldCount != kCsvFields)
             return fail(record.line, {},
                         QStringLiteral("%1 fields; each slot has 7: %2")
-                            .arg(record.fields.size())
+                            .arg(record.fieldCount)
                             .arg(header));
         QStringList text;
         for (qsizetype f = 0; f < kCsvFields; ++f) {
@@ -711,6 +719,13 @@ QByteArray tableToCsv(const ChordTable& table) {
 std::optional<ChordTable> tableFromJson(const QByteArray& json, QString* error) {
     // RFC 8259 lets a reader skip a byte-order mark; Qt's parser does not.
     const qsizetype bom = json.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    // Qt's parser takes the last of two equal keys and raw control
+    // characters alike, and builds whatever the input holds: a strict
+    // scan first refuses those and bounds the number of values.
+    if (const auto problem = strictJsonProblem(QByteArrayView(json).sliced(bom))) {
+        *error = *problem;
+        return std::nullopt;
+    }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json.mid(bom), &parseError);
     if (parseError.error != QJsonParseError::NoError) {

@@ -6,6 +6,10 @@
 #include "support/coremain.h"
 #include "tabletool/toolprocess.h"
 
+#include "table/textformat.h"
+#include "tabletool/exchange.h"
+#include "tabletool/jsonscan.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +25,7 @@
 #include <unistd.h>
 #endif
 
+using namespace chordmap;
 using namespace chordmap::testing;
 
 namespace {
@@ -158,6 +163,9 @@ private slots:
     void csvOnATerminalShowsControlsEscaped();
     void longTextIsCutInReports();
     void formulasAreWarnedOf();
+    void strictJsonImport_data();
+    void strictJsonImport();
+    void csvWithHugeRecordsIsRefusedCheaply();
 };
 
 void TestHostileTool::fileSizeLimitKeepsTheOldFile_data() {
@@ -431,6 +439,114 @@ void TestHostileTool::formulasAreWarnedOf() {
     QVERIFY(csv.out.contains("\r\n0,1000000000000000,0,,,,=1+2\r\n"));
     const ToolRun back = runTool({"import", "--format", "csv", "-", "-o", "-"}, csv.out);
     QCOMPARE(back.out, table);
+}
+
+// The JSON export of a table with a name in slots 0 and 5, in which
+// `from` is replaced by `to` once.
+QByteArray exportedJson(const QByteArray& from = {}, const QByteArray& to = {}) {
+    const ChordTable table =
+        readTable(tableFile(keyPatterns(), {"\t\t\ta", {}, {}, {}, {}, "\t\t\tf"}));
+    QByteArray json = tableToJson(table);
+    if (!from.isEmpty()) {
+        const qsizetype at = json.indexOf(from);
+        if (at < 0)
+            qFatal("no %s in the export", from.constData());
+        json.replace(at, from.size(), to);
+    }
+    return json;
+}
+
+void TestHostileTool::strictJsonImport_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error"); // "" when it imports
+    const QByteArray slot5 = R"({"slot": 5, "chord": "0000010000000000")";
+    QTest::newRow("as exported") << exportedJson() << "";
+    QTest::newRow("name row twice")
+        << exportedJson(R"("0": "a")", R"("0": "a", "0": "EVIL")")
+        << "slot 0, field names.0: given twice; each field may be given once";
+    QTest::newRow("name row twice, one escaped")
+        << exportedJson(R"("0": "f")", R"("0": "f", "0": "EVIL")")
+        << "slot 5, field names.0: given twice; each field may be given once";
+    QTest::newRow("format twice") << exportedJson(R"("version")", R"("format": "x", "version")")
+                                  << "field format: given twice; each field may be given once";
+    QTest::newRow("slots twice") << exportedJson(R"("version": 1,)",
+                                                 R"("version": 1, "slots": [],)")
+                                 << "field slots: given twice; each field may be given once";
+    QTest::newRow("version twice")
+        << exportedJson(R"("version": 1,)", R"("version": 1, "version": 1,)")
+        << "field version: given twice; each field may be given once";
+    QTest::newRow("chord twice")
+        << exportedJson(slot5, slot5 + R"(, "chord": "1000000000000000")")
+        << "slot 5, field chord: given twice; each field may be given once";
+    QTest::newRow("slot twice") << exportedJson(slot5, slot5 + R"(, "slot": 6)")
+                                << "slot 5, field slot: given twice; each field may be given once";
+    QTest::newRow("keys twice, before the slot number")
+        << exportedJson(slot5,
+                        R"({"keys": [], "keys": [1], "slot": 5, "chord": "0000010000000000")")
+        << "slots[5], field keys: given twice; each field may be given once";
+    QTest::newRow("equal keys in two objects") << exportedJson() << "";
+    for (int c : {0x00, 0x01, 0x09, 0x0A, 0x0D, 0x1B, 0x1F}) {
+        const QByteArray raw(1, char(c));
+        const QString code = QString::asprintf("%04X", c);
+        QTest::newRow(qPrintable("raw U+" + code + " in a name"))
+            << exportedJson(R"("0": "f")", R"("0": "f)" + raw + '"')
+            << "slot 5, field names.0: a raw control character U+" + code +
+                   " in a string; JSON writes it escaped, as \\u" + code.toLower();
+    }
+    QTest::newRow("raw ESC in a chord")
+        << exportedJson(slot5, R"({"slot": 5, "chord": "0000010000)"
+                               "\x1b"
+                               R"(000000")")
+        << "slot 5, field chord: a raw control character U+001B in a string; JSON writes it "
+           "escaped, as \\u001b";
+    QTest::newRow("raw ESC in a key")
+        << exportedJson(R"("format")", "\"for\x1bmat\"")
+        << "field for: a raw control character U+001B in a string; JSON writes it escaped, as "
+           "\\u001b";
+    QTest::newRow("escaped ESC and TAB")
+        << exportedJson(R"("0": "f")", R"("0": "f\u001b\t")") << "";
+    QTest::newRow("raw DEL, C1 and a bidirectional override")
+        << exportedJson(R"("0": "f")", "\"0\": \"f\x7f\xc2\x9b\xe2\x80\xae\"") << "";
+    QByteArray manyKeys = "[0";
+    for (int i = 0; i < 5000; ++i)
+        manyKeys += ",0";
+    QTest::newRow("too many values")
+        << exportedJson(R"("keys": [])", R"("keys": )" + manyKeys + "]")
+        << "slot 16, field keys[3927]: more than 4096 JSON values; a table has fewer than a "
+           "thousand";
+    QTest::newRow("nested a million deep") << QByteArray(1000000, '[') << "field [0][0][0]";
+}
+
+void TestHostileTool::strictJsonImport() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    QString found;
+    const auto table = tableFromJson(json, &found);
+    if (error.isEmpty()) {
+        QVERIFY2(table, qPrintable(found));
+        return;
+    }
+    QVERIFY(!table);
+    if (error == "field [0][0][0]") // a path 4096 deep, cut in the message
+        QVERIFY2(found.startsWith(error) && found.size() < 200 &&
+                     found.endsWith("\u2026: more than 4096 JSON values; a table has fewer than a "
+                                    "thousand"),
+                 qPrintable(found.left(300)));
+    else
+        QCOMPARE(found, error);
+}
+
+void TestHostileTool::csvWithHugeRecordsIsRefusedCheaply() {
+    // One line of a million commas: a header of a million fields.
+    QString error;
+    QVERIFY(!tableFromCsv(QByteArray(1000000, ','), &error));
+    QCOMPARE(error, QString("line 1: the header must be slot,chord,keys,row3,row2,row1,row0"));
+    // A slot record of a million fields is counted, not kept.
+    QByteArray csv = smallCsv();
+    csv.replace("\r\n5,", "\r\n5," + QByteArray(1000000, ',') + ",");
+    QVERIFY(!tableFromCsv(csv, &error));
+    QCOMPARE(error, QString("line 7: 1000008 fields; each slot has 7: "
+                            "slot,chord,keys,row3,row2,row1,row0"));
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestHostileTool)
