@@ -5,11 +5,14 @@
 # Sourced by run.sh and test.sh.
 
 # What the suite needs beyond the build: its packaging tests check the
-# AppStream metainfo (appstream), the desktop entry (desktop-file-utils) and
-# the man page (man-db, groff-base); cpack's Debian package needs
-# dpkg-shlibdeps (dpkg-dev) and file. test.sh passes these to chordmap_setup.
+# AppStream metainfo (appstream), the desktop entry (desktop-file-utils),
+# the man pages (man-db, groff-base), every file's licence (reuse) and the
+# Debian package (lintian); cpack's Debian package needs dpkg-shlibdeps
+# (dpkg-dev) and file; the firmware tests compile the ZMK keymap with dtc
+# (device-tree-compiler). test.sh passes these to chordmap_setup.
 # shellcheck disable=SC2034
-CHORDMAP_TEST_PACKAGES=(appstream desktop-file-utils man-db groff-base dpkg-dev file device-tree-compiler)
+CHORDMAP_TEST_PACKAGES=(appstream desktop-file-utils man-db groff-base dpkg-dev file device-tree-compiler
+    reuse lintian)
 
 chordmap_missing_packages() {
     local pkgs=("$@") missing=()
