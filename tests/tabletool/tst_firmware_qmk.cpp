@@ -181,6 +181,22 @@ private slots:
         QCOMPARE(QSet<QString>(keycodes.begin(), keycodes.end()).size(), 16);
     }
 
+    // A Shift chord of two keys is a combo that turns the Shift layer on for
+    // the next chord, single key or combo, and only for it.
+    void shiftAsACombo() {
+        QTemporaryDir dir;
+        Simulator sim;
+        const QByteArray file =
+            fixtureFile({{{0, 1}, "Shift", "Shift"}, {{2}, "a", "a"}, {{2, 3}, "b", "B"}});
+        QVERIFY(sim.build(dir, file, {}));
+        const ChordTable table = readTable(file);
+        const QList<QStringList> typed =
+            sim.press({{{0, 1}, {2}, {2}}, {{0, 1}, {2, 3}, {2, 3}}, {{0, 1}, {0, 1}, {2}}}, {});
+        QCOMPARE(typed, (QList<QStringList>{testRun(table, {0, 1, 1}), testRun(table, {0, 2, 2}),
+                                            testRun(table, {0, 0, 1})}));
+        QCOMPARE(typed[0][1], QStringLiteral("key:0x04+shift"));
+    }
+
     // A chord of more than 8 keys asks for EXTRA_LONG_COMBOS and still types.
     void longChordsAskForLongCombos() {
         QTemporaryDir dir;
