@@ -401,6 +401,7 @@ private slots:
     void chartRefusesWhatMustNotBeReplaced();
     void chartWritesThroughASymlink();
     void chartKeepsOwnerAndMode();
+    void fullDiskNamesTheCause();
 #endif
     void commandWritesEachFormat_data();
     void commandWritesEachFormat();
@@ -947,6 +948,23 @@ void TestChart::chartKeepsOwnerAndMode() {
     }
     const QString problem = checkChartFile(path, ChartOptions::Paper::A4);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A write that the system refuses halfway (here past a file-size limit,
+// as on a full disk) names the system's reason and keeps the old chart.
+void TestChart::fullDiskNamesTheCause() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
+    chordmap::testing::writeAll(path, "old chart");
+    QString error;
+    {
+        const chordmap::testing::FileSizeLimit limit(4096);
+        QVERIFY(!writeChart(fullTable(), path, ChartOptions(), &error));
+    }
+    QVERIFY2(error.contains(QLatin1String("File too large")), qPrintable(error));
+    QCOMPARE(readAll(path), QByteArray("old chart"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("chart.svg")});
 }
 
 #endif // Q_OS_UNIX
