@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The example tables that ship with the programs are tables to learn from:
-// check finds nothing in them, and they survive export and import.
+// check finds nothing in them, and they survive export and import. Beside
+// them, a copy of the small one with typical mistakes, as the README shows.
 #include "support/coremain.h"
 #include "tabletool/toolprocess.h"
 
@@ -21,6 +22,7 @@ private slots:
     void checkFindsNothing();
     void roundTrip_data();
     void roundTrip();
+    void mistakesAsTheReadmeShows();
 };
 
 namespace {
@@ -66,6 +68,25 @@ void TestExamples::roundTrip() {
         QCOMPARE(runTool({"import", exported, "-o", back}).exitCode, 0);
         QCOMPARE(readAll(back), readAll(path));
     }
+}
+
+// The README shows check on a copy of the small table with one mistake of
+// each common kind; this is that file and the output shown there.
+void TestExamples::mistakesAsTheReadmeShows() {
+    const QString fixtures = QStringLiteral(CHORDMAP_FIXTURES_DIR);
+    const ToolRun run =
+        runTool({"check", "mine.cbt"}, QByteArray(), noDisplayEnvironment(), fixtures);
+    QVERIFY2(run.finished, describe(run));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.out),
+             QString::fromUtf8(readAll(QDir(fixtures).filePath("mine.check.txt"))));
+    QStringList kinds;
+    for (const Finding& f : checkTable(readAll(QDir(fixtures).filePath("mine.cbt"))))
+        kinds << f.kind;
+    QCOMPARE(kinds,
+             (QStringList{"duplicate-chord", "no-chord", "not-on-pad", "unknown-special-name",
+                          "untypable-name", "untypable-name", "extra-fields"}));
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestExamples)
