@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line of chordmap-practice and the setup read from it.
+#include "practice/core/options.h"
+#include "practicefixture.h"
+#include "support/coremain.h"
+#include "support/testfiles.h"
+#include "table/files.h"
+
+#include <QTemporaryDir>
+
+using namespace chordmap;
+
+namespace {
+
+ParsedCommandLine parse(QStringList arguments) {
+    arguments.prepend(QStringLiteral("chordmap-practice"));
+    return parsePracticeCommandLine(arguments);
+}
+
+} // namespace
+
+class TestPracticeOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void defaults() {
+        const ParsedCommandLine p = parse({});
+        QCOMPARE(p.outcome, ParsedCommandLine::Run);
+        QCOMPARE(p.options.tableFile, QString());
+        QCOMPARE(p.options.mode, PracticeMode::Learn);
+        QCOMPARE(p.options.targetCpm, 175);
+        QCOMPARE(p.options.hintDelaySeconds, 1.5);
+        QVERIFY(!p.options.stats);
+        QVERIFY(!p.options.json);
+    }
+
+    void everyOption() {
+        const ParsedCommandLine p =
+            parse({"--text", "words.txt", "--target-cpm", "240", "--words", "--hint-delay", "0.25",
+                   "--stats", "--format", "json", "table.cbt"});
+        QCOMPARE(p.outcome, ParsedCommandLine::Run);
+        QCOMPARE(p.options.tableFile, QStringLiteral("table.cbt"));
+        QCOMPARE(p.options.textFile, QStringLiteral("words.txt"));
+        QCOMPARE(p.options.targetCpm, 240);
+        QCOMPARE(p.options.mode, PracticeMode::Words);
+        QCOMPARE(p.options.hintDelaySeconds, 0.25);
+        QVERIFY(p.options.stats);
+        QVERIFY(p.options.json);
+        QCOMPARE(parse({"--review"}).options.mode, PracticeMode::Review);
+    }
+
+    void refused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("speed 0") << QStringList{"--target-cpm", "0"};
+        QTest::newRow("speed in words") << QStringList{"--target-cpm", "fast"};
+        QTest::newRow("negative delay") << QStringList{"--hint-delay", "-1"};
+        QTest::newRow("delay of an hour") << QStringList{"--hint-delay", "3600"};
+        QTest::newRow("format") << QStringList{"--format", "yaml"};
+        QTest::newRow("two modes") << QStringList{"--review", "--words"};
+        QTest::newRow("two files") << QStringList{"a.cbt", "b.cbt"};
+        QTest::newRow("empty text name") << QStringList{"--text="};
+        QTest::newRow("unknown") << QStringList{"--fast"};
+    }
+    void refused() {
+        QFETCH(QStringList, arguments);
+        const ParsedCommandLine p = parse(arguments);
+        QCOMPARE(p.outcome, ParsedCommandLine::Exit);
+        QCOMPARE(p.exitCode, 2);
+        QVERIFY(!p.error.isEmpty());
+    }
+
+    void setupFromAText() {
+        QTemporaryDir dir;
+        const QString table = dir.filePath(QStringLiteral("t.cbt"));
+        QString error;
+        QVERIFY(saveTableFile(table, testing::practiceTable(), &error));
+        testing::writeAll(dir.filePath(QStringLiteral("text.txt")), "tea, tee; TEA\n");
+        PracticeOptions o;
+        o.tableFile = table;
+        o.textFile = dir.filePath(QStringLiteral("text.txt"));
+        o.mode = PracticeMode::Words;
+        const auto setup = preparePractice(o, &error);
+        QVERIFY2(setup, qPrintable(error));
+        QCOMPARE(setup->tablePath, table);
+        QCOMPARE(setup->targets.size(), 12);
+        // The text's own counts order the targets: e (3), then t, space.
+        QCOMPARE(setup->frequencies.first().text, QStringLiteral("e"));
+        // "TEA" needs a capital A, which this table cannot type.
+        QCOMPARE(setup->words, (QStringList{QStringLiteral("tea"), QStringLiteral("tee")}));
+        QCOMPARE(setup->drillSettings().mode, PracticeMode::Words);
+        QCOMPARE(setup->drillSettings().words, setup->words);
+    }
+
+    void englishWithoutAText() {
+        QTemporaryDir dir;
+        const QString table = dir.filePath(QStringLiteral("t.cbt"));
+        QString error;
+        QVERIFY(saveTableFile(table, testing::practiceTable(), &error));
+        PracticeOptions o;
+        o.tableFile = table;
+        const auto setup = preparePractice(o, &error);
+        QVERIFY2(setup, qPrintable(error));
+        QCOMPARE(setup->frequencies, englishLetterFrequencies());
+        QVERIFY(setup->words.isEmpty());
+    }
+};
+
+CHORDMAP_CORE_TEST_MAIN(TestPracticeOptions)
+#include "tst_practiceoptions.moc"
