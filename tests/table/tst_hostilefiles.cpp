@@ -20,8 +20,11 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
 
 using namespace chordmap;
@@ -59,6 +62,15 @@ void makeHostile(const QString& kind, const QTemporaryDir& dir, const QString& p
     } else if (kind == "link to a named pipe") {
         fifo(dir.filePath("pipe"));
         QVERIFY(QFile::link(dir.filePath("pipe"), path));
+    } else if (kind == "character device" || kind == "block device") {
+        if (::geteuid() != 0)
+            QSKIP(qPrintable(kind + " needs mknod, which needs root"));
+        const mode_t type = kind == "character device" ? S_IFCHR : S_IFBLK;
+        // The numbers of /dev/null and of the first loop device.
+        const dev_t device = type == S_IFCHR ? makedev(1, 3) : makedev(7, 0);
+        QCOMPARE(::mknod(QFile::encodeName(path).constData(), type | 0666, device), 0);
+    } else if (kind == "link to /dev/null") {
+        QVERIFY(QFile::link("/dev/null", path));
     } else if (kind == "link to /dev/zero") {
         QVERIFY(QFile::link("/dev/zero", path));
     } else if (kind == "folder") {
@@ -142,6 +154,8 @@ private slots:
     void saveRefusesWhatIsNoFile_data();
     void saveRefusesWhatIsNoFile();
     void failedWriteNamesTheCause();
+    void saveKeepsTheOwner();
+    void fullFileSystemNamesTheCause();
 };
 
 void TestHostileFiles::readRefusesWhatIsNoTable_data() {
@@ -507,6 +521,12 @@ void TestHostileFiles::saveRefusesWhatIsNoFile_data() {
                                << "symbolic link loop";
     QTest::newRow("link to itself") << "link to itself"
                                     << "symbolic link loop";
+    QTest::newRow("link to a character device") << "link to /dev/null"
+                                                << "not a regular file but a character device";
+    QTest::newRow("character device") << "character device"
+                                      << "not a regular file but a character device";
+    QTest::newRow("block device") << "block device"
+                                  << "not a regular file but a block device";
 }
 
 void TestHostileFiles::saveRefusesWhatIsNoFile() {
@@ -544,6 +564,53 @@ void TestHostileFiles::failedWriteNamesTheCause() {
     QCOMPARE(filesIn(dir), QStringList{"full.cbt"});
 #else
     QSKIP("needs a file-size limit");
+#endif
+}
+
+void TestHostileFiles::saveKeepsTheOwner() {
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theirs.cbt");
+    writeAll(path, "old\n");
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chown(native.constData(), 65534, 65534), 0); // nobody:nogroup
+    setMode(path, 02664);
+    QString error;
+    QVERIFY2(writeFileSafely(path, "new\n", &error), qPrintable(error));
+    struct stat st;
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
+    QCOMPARE(st.st_gid, gid_t(65534));
+    QCOMPARE(modeOf(path), mode_t(02664));
+    QCOMPARE(readAll(path), QByteArray("new\n"));
+#else
+    QSKIP("POSIX owners");
+#endif
+}
+
+// A file system that is full: a small tmpfs, mounted when the test may.
+void TestHostileFiles::fullFileSystemNamesTheCause() {
+#ifdef Q_OS_LINUX
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable("cannot mount a tmpfs here: " + qt_error_string(errno)));
+    const auto unmount = qScopeGuard([&] { ::umount(mountPoint.constData()); });
+    const QString path = dir.filePath("full.cbt");
+    const QByteArray old = "the old table\n";
+    writeAll(path, old);
+    QString error;
+    QVERIFY(!writeFileSafely(path, QByteArray(256 * 1024, 'x'), &error));
+    QCOMPARE(error, qt_error_string(ENOSPC));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(filesIn(dir), QStringList{"full.cbt"});
+    // A save that fits still works there.
+    QVERIFY2(writeFileSafely(path, "new\n", &error), qPrintable(error));
+    QCOMPARE(readAll(path), QByteArray("new\n"));
+#else
+    QSKIP("needs a Linux tmpfs");
 #endif
 }
 
