@@ -27,6 +27,10 @@ constexpr qreal kPadGap = 12;
 // The panel of a pad reaches this far beyond its keys.
 constexpr qreal kPanelPadding = 4;
 constexpr qreal kCardHeight = 52;
+// Room the page has to spare makes the cards this much taller at most, and
+// their names larger.
+constexpr qreal kMaxCardGrowth = 10;
+constexpr qreal kLargestNameFont = 10;
 constexpr qreal kCardGap = 4;
 constexpr qreal kCardTopLine = 9.5;
 constexpr qreal kEntryHeight = 11;
@@ -177,7 +181,10 @@ ChartLayout layoutChart(QSizeF page, int offPadCount, int longNameCount) {
     const qreal padHeight =
         std::min(shortestPad() + std::max(0.0, available), tallestPad(padWidth));
     const int gaps = longLines > 0 ? 3 : 2;
-    const qreal slack = std::max(0.0, shortestPad() + available - padHeight);
+    qreal slack = std::max(0.0, shortestPad() + available - padHeight);
+    // Half of what is left goes to the cards, the rest to the gaps.
+    const qreal cardHeight = kCardHeight + std::min(kMaxCardGrowth, slack / 2 / kCardRows);
+    slack -= (cardHeight - kCardHeight) * kCardRows;
     const qreal bandGap = std::min(kMaxBandGap, kMinBandGap + slack / gaps);
 
     qreal y = top;
@@ -197,9 +204,13 @@ ChartLayout layoutChart(QSizeF page, int offPadCount, int longNameCount) {
         const SlotPlace place = slotPlace(slot);
         layout.cards[slot] =
             placeCard(QRectF(c.left() + place.column * (cardWidth + kCardGap),
-                             y + place.list * (kCardHeight + kCardGap), cardWidth, kCardHeight));
+                             y + place.list * (cardHeight + kCardGap), cardWidth, cardHeight));
     }
-    y += slotsBand - kHeadingHeight + bandGap;
+    y += kCardRows * cardHeight + (kCardRows - 1) * kCardGap + bandGap;
+    // One line of a name in each of a card's rows, never under the smallest
+    // size the cards are laid out for.
+    layout.nameFont =
+        std::clamp(layout.cards[0].names[0].height() / 1.17, layout.nameFont, kLargestNameFont);
 
     layout.offPadHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
     y += kHeadingHeight;
