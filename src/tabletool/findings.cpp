@@ -162,8 +162,9 @@ private:
             addLineRange(
                 kChangesOnSave, first, last,
                 QStringLiteral("Save drops %1 after the name line of slot 31; Load never reads "
-                               "them")
-                    .arg(lineRange(first, last)));
+                               "%2")
+                    .arg(lineRange(first, last),
+                         first == last ? QStringLiteral("it") : QStringLiteral("them")));
         }
         if (m_layout.hasMarker() && m_layout.names.size() < kSlotCount) {
             const int first = static_cast<int>(m_layout.names.size());

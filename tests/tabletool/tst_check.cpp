@@ -291,6 +291,10 @@ void TestCheck::findings_data() {
     QTest::newRow("changes-on-save: no final line end")
         << clean.chopped(1) << QStringList{changed({31}, {65}, 65)}
         << "it gets the line end that the last line lacks";
+    QTest::newRow("changes-on-save: one line after the names")
+        << clean + "extra\n"
+        << QStringList{changed({}, {66}, 66)}
+        << "Save drops line 66 after the name line of slot 31; Load never reads it";
     QTest::newRow("changes-on-save: lines after the names")
         << clean + "extra\nmore" << QStringList{changed({}, {66, 67}, 66)}
         << "Save drops lines 66 to 67 after the name line of slot 31";

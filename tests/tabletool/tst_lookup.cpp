@@ -110,6 +110,9 @@ void TestLookup::chordArgument_data() {
     QTest::newRow("letters") << "a" << QString();
     QTest::newRow("short pattern") << "0101" << QString();
     QTest::newRow("pattern with a 2") << "1000010000000002" << QString();
+    // A key given twice is a slip, not a chord of one key.
+    QTest::newRow("a key twice") << "0+0" << QString();
+    QTest::newRow("a key twice among others") << "3,5, 3" << QString();
 }
 
 void TestLookup::chordArgument() {
@@ -119,6 +122,8 @@ void TestLookup::chordArgument() {
     QCOMPARE(parsed.has_value(), !chord.isNull());
     if (parsed)
         QCOMPARE(*parsed, chord);
+    QCOMPARE(repeatedChordKey(text).has_value(),
+             QString(QTest::currentDataTag()).contains("twice"));
 }
 
 void TestLookup::picture_data() {
@@ -218,9 +223,10 @@ void TestLookup::namesThroughTheTool() {
     // Why a match is never typed.
     const ToolRun shadowed = runTool({"lookup", sample(), "x"});
     QCOMPARE(shadowed.exitCode, 0);
-    QVERIFY2(shadowed.out.startsWith("\"x\": slot 9, row 1 (plain), keys 0+1, never typed or shown: "
-                                     "slot 1 has the same chord\n"),
-             shadowed.out);
+    QVERIFY2(
+        shadowed.out.startsWith("\"x\": slot 9, row 1 (plain), keys 0+1, never typed or shown: "
+                                "slot 1 has the same chord\n"),
+        shadowed.out);
 
     // A name from the file reaches the terminal without its escape sequence.
     QStringList patterns(32, QString(16, u'0'));
