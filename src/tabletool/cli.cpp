@@ -373,7 +373,7 @@ int runChart(const QStringList& arguments, ChartWriter writeChart) {
         return line.error(QStringLiteral("OUT must end in .svg, .pdf or .png"));
     ChartOptions options;
     options.title = line.value(title);
-    options.source = file;
+    options.source = file == kStdStream ? QStringLiteral("standard input") : file;
     if (!line.isSet(noDate))
         options.date = QDate::currentDate();
     const QString paperName = line.value(paper);

@@ -418,6 +418,7 @@ private slots:
     void fullTableSvgIsSmall_data();
     void fullTableSvgIsSmall();
     void footerNamesFileAndDate();
+    void footerNamesStandardInput();
     void noDateGivesTheSameChart_data();
     void noDateGivesTheSameChart();
     void markupInTitleStaysText_data();
@@ -1216,6 +1217,22 @@ void TestChart::footerNamesFileAndDate() {
     const QString footer = QStringLiteral("my table.cbt \u00b7 ");
     QVERIFY(found.value(footer + before.toString(Qt::ISODate)) == 1 ||
             found.value(footer + after.toString(Qt::ISODate)) == 1);
+}
+
+// A table read from standard input is named so in the footer.
+void TestChart::footerNamesStandardInput() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.svg"));
+    QProcess process;
+    process.start(QStringLiteral(CHORDMAP_TABLE_EXE),
+                  {QStringLiteral("chart"), QStringLiteral("-"), QStringLiteral("-o"), out,
+                   QStringLiteral("--no-date")});
+    process.write(tableBytes(fullTable()));
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QString error;
+    QCOMPARE(countTexts(svgTexts(readAll(out), &error)).value(QStringLiteral("standard input")), 1);
 }
 
 void TestChart::noDateGivesTheSameChart_data() {
