@@ -22,10 +22,13 @@ QString kanataAction(const FirmwareOutput& output) {
         return output.shift ? QStringLiteral("S-") + key : key;
     }
     case FirmwareOutput::OneShotModifier: {
+        // A one-shot holds a layer, a key or a key with modifiers such as
+        // S-lctl, not a multi (kanata's parser: "one-shot is only allowed to
+        // contain layer-while-held, a keycode, or a chord").
         const QString key = QString::fromLatin1(output.key->kanata);
         return QStringLiteral("(one-shot %1 %2)")
             .arg(QString::number(kOneShotTimeoutMs),
-                 output.shift ? QStringLiteral("(multi %1 lsft)").arg(key) : key);
+                 output.shift ? QStringLiteral("S-") + key : key);
     }
     case FirmwareOutput::ShiftLayer:
         return QStringLiteral("(one-shot %1 (layer-while-held %2))")

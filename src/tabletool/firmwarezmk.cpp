@@ -73,7 +73,10 @@ QByteArray zmkKeymap(const FirmwarePlan& plan, const FirmwareOptions& options) {
                " */\n\n")
                .arg(plan.longestChord);
     out += QStringLiteral("#include <behaviors.dtsi>\n#include <dt-bindings/zmk/keys.h>\n\n");
-    // One-shot keys wait this long for the next chord.
+    // Sticky layers and keys wait this long for the next chord; ZMK's own
+    // default is a second (zmk.dev/docs/keymaps/behaviors/sticky-key,
+    // release-after-ms). &sk LS(LCTRL) needs ignore-modifiers, which is on
+    // by default.
     out += QStringLiteral("&sl {\n    release-after-ms = <%1>;\n};\n\n&sk {\n    "
                           "release-after-ms = <%1>;\n};\n\n")
                .arg(kOneShotTimeoutMs);

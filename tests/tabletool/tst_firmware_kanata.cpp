@@ -123,13 +123,16 @@ QString typedOf(const Expr& action, QString* problem) {
         what.list[0].atom == QLatin1String("layer-while-held"))
         return what.list[1].atom == QLatin1String("shifted") ? QStringLiteral("shiftlayer")
                                                              : QStringLiteral("layer?");
-    if (!what.isList)
-        return typedToken(QStringLiteral("oneshot"), usageOfKanataName(what.atom), false);
-    if (what.list.size() == 3 && what.list[0].atom == QLatin1String("multi") &&
-        what.list[2].atom == QLatin1String("lsft"))
-        return typedToken(QStringLiteral("oneshot"), usageOfKanataName(what.list[1].atom), true);
-    *problem = QStringLiteral("unexpected one-shot");
-    return QString();
+    // A one-shot holds a key, a key with modifier prefixes, or a layer.
+    if (what.isList) {
+        *problem = QStringLiteral("unexpected one-shot");
+        return QString();
+    }
+    const bool shift = what.atom.startsWith(QLatin1String("S-"));
+    const int usage = usageOfKanataName(shift ? what.atom.mid(2) : what.atom);
+    if (usage < 0xE0)
+        *problem = QStringLiteral("a one-shot of no modifier: ") + what.atom;
+    return typedToken(QStringLiteral("oneshot"), usage, shift);
 }
 
 // The configuration as a keyboard: a chord of defsrc positions on a layer.
@@ -274,6 +277,27 @@ private slots:
             }
         }
         QVERIFY(checked > 60);
+        // Kanata refuses a (chord GROUP KEY) whose KEY no chord of GROUP uses.
+        int cells = 0;
+        for (const Expr& form : e.forms) {
+            if (form.list.value(0).atom != QLatin1String("deflayer"))
+                continue;
+            for (const Expr& cell : form.list.mid(2)) {
+                if (!cell.isList)
+                    continue;
+                const Expr* group =
+                    findForm(e.forms, QStringLiteral("defchords"), cell.list[1].atom);
+                QVERIFY(group);
+                bool used = false;
+                for (qsizetype i = 3; i < group->list.size(); i += 2) {
+                    for (const Expr& key : group->list[i].list)
+                        used = used || key.atom == cell.list[2].atom;
+                }
+                QVERIFY2(used, qPrintable(cell.list[2].atom));
+                ++cells;
+            }
+        }
+        QCOMPARE(cells, 32);
     }
 
     void badPositions_data() {
