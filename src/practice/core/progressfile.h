@@ -12,8 +12,10 @@ namespace chordmap {
 
 // The progress file: one JSON document per table.
 constexpr int kProgressVersion = 1;
-// A file of 10^5 attempts is about a megabyte; beyond this it is refused.
-constexpr qint64 kMaxProgressFileBytes = qint64(32) * 1024 * 1024;
+// A file of 10^5 attempts is about a megabyte, so this holds well over a
+// million; beyond it a file is refused unread, which also bounds the memory
+// that parsing a hostile file can take.
+constexpr qint64 kMaxProgressFileBytes = qint64(16) * 1024 * 1024;
 
 // The folder of the progress files (the application data folder).
 QString progressFolder();
