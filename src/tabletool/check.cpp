@@ -5,6 +5,7 @@
 #include "table/chordtable.h"
 #include "tabletool/chordtext.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,11 @@ QJsonArray numbers(const QList<int>& list) {
     for (int n : list)
         array.append(n);
     return array;
+}
+
+// The words of the closing line, for translators.
+QString summaryText(const char* text) {
+    return QCoreApplication::translate("chordmap::Check", text);
 }
 
 } // namespace
@@ -39,15 +45,18 @@ QByteArray findingsSummary(const QString& file, const QList<Finding>& findings) 
         ++counts[static_cast<int>(f.severity)];
     QStringList parts;
     if (counts[0] > 0)
-        parts << QStringLiteral("%1 error%2").arg(counts[0]).arg(counts[0] == 1 ? "" : "s");
+        parts
+            << (counts[0] == 1 ? summaryText("%1 error") : summaryText("%1 errors")).arg(counts[0]);
     if (counts[1] > 0)
-        parts << QStringLiteral("%1 warning%2").arg(counts[1]).arg(counts[1] == 1 ? "" : "s");
+        parts << (counts[1] == 1 ? summaryText("%1 warning") : summaryText("%1 warnings"))
+                     .arg(counts[1]);
     if (counts[2] > 0)
-        parts << QStringLiteral("%1 info").arg(counts[2]);
+        parts << summaryText("%1 info").arg(counts[2]);
     if (parts.isEmpty())
-        parts << QStringLiteral("no findings");
-    return (escapedControls(file) + QStringLiteral(": %1 slots, ").arg(kSlotCount) +
-            parts.join(QStringLiteral(", ")) + u'\n')
+        parts << summaryText("no findings");
+    // One pass: a file name may hold "%1" itself.
+    return summaryText("%1: %2 slots, %3\n")
+        .arg(escapedControls(file), QString::number(kSlotCount), parts.join(QStringLiteral(", ")))
         .toUtf8();
 }
 

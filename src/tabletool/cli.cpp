@@ -124,7 +124,7 @@ private:
         const QStringList unknown = m_parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString& name = unknown.first();
-            return QStringLiteral("unknown option '%1%2'")
+            return QCoreApplication::translate("chordmap::TableTool", "unknown option '%1%2'")
                 .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
         }
         QString text = m_parser.errorText();
@@ -195,8 +195,9 @@ int runCheck(const QStringList& arguments) {
         QStringLiteral("FIRMWARE"));
     const QCommandLineOption verbose(
         QStringLiteral("verbose"),
-        QStringLiteral("Ends the text form with a line that counts the findings, also when "
-                       "there are none."));
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Ends the text form with a line that counts the findings, "
+                                    "also when there are none."));
     line.addOption(format);
     line.addOption(quiet);
     line.addOption(firmware);
@@ -283,7 +284,9 @@ int runLookup(const QStringList& arguments) {
         if (!names.isEmpty())
             return line.error(QStringLiteral("give NAMEs or --chord, not both"));
         if (const auto twice = repeatedChordKey(line.value(chordOption)))
-            return line.error(QStringLiteral("--chord names key %1 twice").arg(*twice));
+            return line.error(
+                QCoreApplication::translate("chordmap::TableTool", "--chord names key %1 twice")
+                    .arg(*twice));
         chord = parseChordArgument(line.value(chordOption));
         if (!chord)
             return line.error(QStringLiteral("--chord takes key numbers 0 to 15 such as 0,5, or "

@@ -6,6 +6,7 @@
 #include "tabletool/chordtext.h"
 #include "tabletool/jsonscan.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -177,12 +178,15 @@ template <typename Given> QString missingSlots(const Given& given) {
         if (++count <= 5)
             missing << QString::number(slot);
     }
+    const auto text = [](const char* words) {
+        return QCoreApplication::translate("chordmap::Import", words);
+    };
     if (count == 1)
-        return QStringLiteral("slot %1 is missing").arg(missing.first());
-    QString list = missing.join(QStringLiteral(", "));
+        return text("slot %1 is missing").arg(missing.first());
+    const QString list = missing.join(QStringLiteral(", "));
     if (count > 5)
-        list += QStringLiteral(" and %1 more").arg(count - 5);
-    return QStringLiteral("slots %1 are missing").arg(list);
+        return text("slots %1 and %2 more are missing").arg(list).arg(count - 5);
+    return text("slots %1 are missing").arg(list);
 }
 
 // ---- JSON -------------------------------------------------------------------
@@ -402,10 +406,11 @@ std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
         std::array<bool, kSlotCount> given;
         for (int slot = 0; slot < kSlotCount; ++slot)
             given[size_t(slot)] = entryOf[size_t(slot)] >= 0;
-        return fail(QStringLiteral("field slots"), QStringLiteral("%1 (%2 slots given); %3")
-                                                       .arg(missingSlots(given))
-                                                       .arg(entries.size())
-                                                       .arg(slotsNeeded()));
+        return fail(QStringLiteral("field slots"),
+                    QCoreApplication::translate("chordmap::Import", "%1 (%2 slots given); %3")
+                        .arg(missingSlots(given))
+                        .arg(entries.size())
+                        .arg(slotsNeeded()));
     }
     return table;
 }
@@ -652,7 +657,7 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
         for (int slot = 0; slot < kSlotCount; ++slot)
             given[size_t(slot)] = lineOf[size_t(slot)] > 0;
         return fail(endLine, {},
-                    QStringLiteral("%1 (%2 slots given); %3")
+                    QCoreApplication::translate("chordmap::Import", "%1 (%2 slots given); %3")
                         .arg(missingSlots(given))
                         .arg(slotRecords)
                         .arg(slotsNeeded()));

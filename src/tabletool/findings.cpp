@@ -11,6 +11,7 @@
 #include "tabletool/filelayout.h"
 #include "tabletool/namesuggest.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace chordmap {
@@ -28,6 +29,11 @@ const QString kNotOnPad = QStringLiteral("not-on-pad");
 const QString kUnknownSpecialName = QStringLiteral("unknown-special-name");
 const QString kExtraFields = QStringLiteral("extra-fields");
 const QString kSpreadsheetFormula = QStringLiteral("spreadsheet-formula");
+
+// The words of the findings, for translators.
+QString checkText(const char* text) {
+    return QCoreApplication::translate("chordmap::Check", text);
+}
 
 QString quoted(const QString& text) {
     return quotedText(text);
@@ -159,12 +165,13 @@ private:
         }
         if (const int first = m_layout.firstLineAfterNames()) {
             const int last = m_layout.lineCount;
-            addLineRange(
-                kChangesOnSave, first, last,
-                QStringLiteral("Save drops %1 after the name line of slot 31; Load never reads "
-                               "%2")
-                    .arg(lineRange(first, last),
-                         first == last ? QStringLiteral("it") : QStringLiteral("them")));
+            addLineRange(kChangesOnSave, first, last,
+                         (first == last
+                              ? checkText("Save drops %1 after the name line of slot 31; Load "
+                                          "never reads it")
+                              : checkText("Save drops %1 after the name line of slot 31; Load "
+                                          "never reads them"))
+                             .arg(lineRange(first, last)));
         }
         if (m_layout.hasMarker() && m_layout.names.size() < kSlotCount) {
             const int first = static_cast<int>(m_layout.names.size());
@@ -219,12 +226,11 @@ private:
     static QString everyLineWords(ByteChange change) {
         switch (change) {
         case ByteChange::InvalidUtf8:
-            return QStringLiteral("bytes that are not UTF-8 become the replacement character "
-                                  "U+FFFD");
+            return checkText("bytes that are not UTF-8 become the replacement character U+FFFD");
         case ByteChange::CrLfEnd:
-            return QStringLiteral("their CR LF line ends become LF");
+            return checkText("their CR LF line ends become LF");
         case ByteChange::CrEnd:
-            return QStringLiteral("their CR line ends become LF");
+            return checkText("their CR line ends become LF");
         case ByteChange::MissingEnd:
             break; // only the last line can lack its end
         }
@@ -266,13 +272,15 @@ private:
                 continue;
             wholeFile << change;
             // Lines that Save drops have findings of their own.
-            QString which = QStringLiteral("every line");
-            if (m_layout.lineCount > m_lineReports.size())
-                which += QStringLiteral(" it keeps");
-            if (eligible < m_lineReports.size())
-                which += QStringLiteral(" but the last");
+            const bool dropsLines = m_layout.lineCount > m_lineReports.size();
+            const bool lastLacksEnd = eligible < m_lineReports.size();
+            const QString which =
+                dropsLines ? (lastLacksEnd ? checkText("every line it keeps but the last")
+                                           : checkText("every line it keeps"))
+                           : (lastLacksEnd ? checkText("every line but the last")
+                                           : checkText("every line"));
             add(kChangesOnSave, Severity::Warning, {}, hit, hit.first(),
-                QStringLiteral("Save rewrites %1 (%2 lines): %3")
+                checkText("Save rewrites %1 (%2 lines): %3")
                     .arg(which, QString::number(hit.size()), everyLineWords(change)));
         }
         for (LineReport& report : m_lineReports) {
@@ -331,9 +339,9 @@ private:
         QString row0 = m_table.name(slot, 0);
         row0.replace(u'\t', QStringLiteral("\\t"));
         add(kExtraFields, Severity::Error, {slot}, {line.number}, line.number,
-            QStringLiteral("the name line of slot %1 has %2 fields, but a name line has four "
-                           "(rows 3, 2, 1 and 0); field 5 %3 and any after it are read into row "
-                           "0, which becomes %4")
+            checkText("the name line of slot %1 has %2 fields, but a name line has four (rows "
+                      "3, 2, 1 and 0); field 5 %3 and any after it are read into row 0, which "
+                      "becomes %4")
                 .arg(QString::number(slot), QString::number(fields.size()),
                      quoted(fields[kNameRows]), quoted(row0)));
     }
@@ -414,14 +422,14 @@ private:
         const int line = m_layout.nameLineOf(slot);
         const QString first = name.left(name.at(0).isHighSurrogate() ? 2 : 1);
         const QString what = lookupKey(m_keytable, name)
-                                 ? QStringLiteral("Test types only %1, the first character of %2")
+                                 ? checkText("Test types only %1, the first character of %2")
                                        .arg(quoted(first), quoted(name))
-                                 : QStringLiteral("Test does nothing with %1").arg(quoted(name));
+                                 : checkText("Test does nothing with %1").arg(quoted(name));
         QString message =
-            QStringLiteral("%1 in row %2 of slot %3 (%4): it is no special name")
+            checkText("%1 in row %2 of slot %3 (%4): it is no special name")
                 .arg(what, QString::number(row), QString::number(slot), keysOf(chord));
         if (const QString meant = nearestSpecialName(name); !meant.isEmpty())
-            message += QStringLiteral("; did you mean %1?").arg(meant);
+            message += checkText("; did you mean %1?").arg(meant);
         add(kUnknownSpecialName, Severity::Warning, {slot}, line ? QList<int>{line} : QList<int>(),
             line ? line : lineOfSlot(slot), message);
         return true;

@@ -6,6 +6,7 @@
 #include "table/slotuse.h"
 #include "tabletool/chordtext.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,15 +46,18 @@ QString picture(const QString& chord) {
 // A name row with the layer it belongs to: rows 3 and 2 are what the pad
 // shows plainly and with Shift; Test types row 1, or row 0 with Shift lit.
 QString rowWords(int row) {
+    const auto text = [](const char* words) {
+        return QCoreApplication::translate("chordmap::Lookup", words);
+    };
     switch (row) {
     case 3:
-        return QStringLiteral("row 3 (pad)");
+        return text("row 3 (pad)");
     case 2:
-        return QStringLiteral("row 2 (pad, Shift)");
+        return text("row 2 (pad, Shift)");
     case 1:
-        return QStringLiteral("row 1 (plain)");
+        return text("row 1 (plain)");
     case 0:
-        return QStringLiteral("row 0 (Shift)");
+        return text("row 0 (Shift)");
     }
     return QStringLiteral("row %1").arg(row);
 }
