@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up of the practice window to its first painted prompt, against a
+// bare QMainWindow of the same size to its first paint: in one process,
+// alternated, and as fresh processes. The real start-up includes reading the
+// table, working out its targets and loading the progress file.
+#include "benchsupport.h"
+#include "practicefixture.h"
+
+#include "practice/core/options.h"
+#include "practice/window/drillview.h"
+#include "practice/window/practicewindow.h"
+#include "practice/window/spokenlabel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMainWindow>
+#include <QProcess>
+#include <cstdio>
+#include <cstring>
+
+namespace chordmap::bench {
+
+namespace {
+
+const QSize kSize(900, 640);
+
+// Notes the first paint of the watched widget once the run has begun.
+class PaintProbe : public QObject {
+public:
+    void arm(QObject* watched) {
+        m_watched = watched;
+        paintedNs = -1;
+        clock.start();
+    }
+    void watch(QObject* watched) { m_watched = watched; }
+    qint64 paintedNs = -1;
+    QElapsedTimer clock;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == m_watched && paintedNs < 0)
+            paintedNs = clock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    QObject* m_watched = nullptr;
+};
+
+bool waitForPaint(const PaintProbe& probe) {
+    QElapsedTimer deadline;
+    deadline.start();
+    while (probe.paintedNs < 0) {
+        if (deadline.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    drainEvents(); // the flush of the first paint
+    return true;
+}
+
+PracticeOptions fixtureOptions() {
+    PracticeOptions options;
+    options.tableFile = writeLettersTable();
+    return options;
+}
+
+// One start-up of the practice window; ms to its first painted prompt.
+double startReal(PaintProbe& probe, const PracticeOptions& options) {
+    probe.arm(nullptr);
+    QString error;
+    const auto setup = preparePractice(options, &error);
+    if (!setup)
+        qFatal("the fixture table was refused: %s", qPrintable(error));
+    auto* window = new PracticeWindow(options, setup, error);
+    probe.watch(window->drillView()->target());
+    window->show();
+    if (!waitForPaint(probe))
+        qFatal("the practice window was never painted");
+    const double ms = msSince(probe.clock);
+    delete window;
+    drainEvents();
+    return ms;
+}
+
+double startBare(PaintProbe& probe) {
+    probe.arm(nullptr);
+    auto* window = new QMainWindow;
+    window->resize(kSize);
+    probe.watch(window);
+    window->show();
+    if (!waitForPaint(probe))
+        qFatal("the bare window was never painted");
+    const double ms = msSince(probe.clock);
+    delete window;
+    drainEvents();
+    return ms;
+}
+
+// A fresh process: application object, window and first paint. Prints
+// "cold <ms>".
+int coldChild(int argc, char** argv, bool real) {
+    testing::prepareTestEnvironment();
+    const PracticeOptions options = real ? fixtureOptions() : PracticeOptions();
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    PaintProbe probe;
+    app.installEventFilter(&probe);
+    const double ms = real ? startReal(probe, options) : startBare(probe);
+    (void)ms;
+    std::printf("cold %.3f\n", msSince(clock));
+    return 0;
+}
+
+double runColdChild(bool real) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--cold-child"), real ? QStringLiteral("real") : QStringLiteral("bare")});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        qFatal("cold start-up child failed");
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 2 || fields[0] != "cold")
+        qFatal("cold start-up child printed no figures");
+    return fields[1].toDouble();
+}
+
+void report(const char* what, const std::vector<double>& real, const std::vector<double>& bare) {
+    const double r = median(real);
+    const double b = median(bare);
+    std::printf("%s\n", what);
+    std::printf("  practice window to first painted prompt  median %8.3f ms\n", r);
+    std::printf("  bare QMainWindow to first paint          median %8.3f ms\n", b);
+    std::printf("  ratio %.2f; goal at most 1.5 x: %s\n", ratio(r, b),
+                ratio(r, b) <= 1.5 ? "met" : "NOT met");
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--cold-child") == 0)
+        return coldChild(argc, argv, std::strcmp(argv[2], "real") == 0);
+
+    testing::prepareTestEnvironment();
+    quietPlatformWarnings();
+    QApplication app(argc, argv);
+    const int iterations = intArg(argc, argv, "--iterations", 30);
+    const int warmup = intArg(argc, argv, "--warmup", 5);
+    const int cold = intArg(argc, argv, "--cold", 10);
+    const PracticeOptions options = fixtureOptions();
+
+    PaintProbe probe;
+    app.installEventFilter(&probe);
+    for (int i = 0; i < warmup; ++i) {
+        startReal(probe, options);
+        startBare(probe);
+    }
+    std::vector<double> real, bare;
+    for (int i = 0; i < iterations; ++i) {
+        if (i % 2 == 0) {
+            real.push_back(startReal(probe, options));
+            bare.push_back(startBare(probe));
+        } else {
+            bare.push_back(startBare(probe));
+            real.push_back(startReal(probe, options));
+        }
+    }
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+    report("warm start-up in one process, alternated", real, bare);
+
+    if (cold > 0) {
+        std::vector<double> coldReal, coldBare;
+        for (int i = 0; i < cold; ++i) {
+            const bool realFirst = i % 2 == 0;
+            (realFirst ? coldReal : coldBare).push_back(runColdChild(realFirst));
+            (realFirst ? coldBare : coldReal).push_back(runColdChild(!realFirst));
+        }
+        report("cold start-up in fresh processes (application + window + first paint)", coldReal,
+               coldBare);
+    }
+    return 0;
+}
+
+} // namespace chordmap::bench
+
+int main(int argc, char** argv) {
+    return chordmap::bench::run(argc, argv);
+}

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace chordmap {
+
+// One chord on a 4 x 4 pad, drawn with the chart's key shapes and colours:
+// the keys of the chord dark, the others light.
+class HintPad : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HintPad(QWidget* parent = nullptr);
+
+    QString chord() const { return m_chord; }
+    void setChord(const QString& chord);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_chord;
+};
+
+// "keys 0+5" for the keys of a pattern, as a screen reader says a chord.
+QString spokenChord(const QString& chord);
+
+} // namespace chordmap

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tabletool/padstyle.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+namespace chordmap {
+
+// A pad on screen: its panel and the places of its 16 keys, in pixels,
+// with the chart's proportions (padstyle.h).
+struct PadShape {
+    QRectF panel;
+    padstyle::PadGrid grid;
+    qreal scale = 1; // of the chart's key of about 40 points
+};
+
+// The widget size that holds a pad whose keys are `keyWidth` pixels wide.
+QSize padSizeFor(int keyWidth);
+
+// The largest pad that fits `room`, centred in it.
+PadShape fitPad(const QRectF& room);
+
+// The panel the keys stand on.
+void paintPadPanel(QPainter& painter, const PadShape& shape);
+// Key k filled with `fill`, in the chart's key outline.
+void paintPadKey(QPainter& painter, const PadShape& shape, int k, const QColor& fill);
+
+} // namespace chordmap

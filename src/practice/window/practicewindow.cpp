@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/window/practicewindow.h"
+
+#include "practice/core/statsreport.h"
+#include "practice/window/drillview.h"
+#include "practice/window/spokenlabel.h"
+#include "practice/window/statspicture.h"
+#include "practice/window/statsview.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace chordmap {
+
+namespace {
+
+QString modeName(PracticeMode mode) {
+    switch (mode) {
+    case PracticeMode::Learn:
+        return PracticeWindow::tr("Learn");
+    case PracticeMode::Review:
+        return PracticeWindow::tr("Review");
+    case PracticeMode::Words:
+        return PracticeWindow::tr("Words");
+    }
+    return {};
+}
+
+// The word with its typed part pale and the character to type underlined.
+QString wordMarkup(const QString& word, int position) {
+    const QStringList characters = wordCharacters(word);
+    QString html;
+    for (int i = 0; i < characters.size(); ++i) {
+        const QString c = characters[i].toHtmlEscaped();
+        if (i < position)
+            html += QStringLiteral("<span style=\"color:#9a9a9a\">%1</span>").arg(c);
+        else if (i == position)
+            html += QStringLiteral("<u>%1</u>").arg(c);
+        else
+            html += c;
+    }
+    return html;
+}
+
+} // namespace
+
+PracticeWindow::PracticeWindow(const PracticeOptions& options,
+                               const std::optional<PracticeSetup>& setup, const QString& error,
+                               RandomSource random, QWidget* parent)
+    : QMainWindow(parent), m_options(options), m_setup(setup), m_pages(new QTabWidget(this)),
+      m_drillView(new DrillView(this)), m_statsView(new StatsView(this)),
+      m_endSession(new QPushButton(tr("End session"), this)) {
+    setObjectName(QStringLiteral("PracticeWindow"));
+    m_endSession->setFocusPolicy(Qt::NoFocus);
+    m_endSession->setToolTip(tr("Records this session and saves the progress"));
+
+    auto* practicePage = new QWidget(this);
+    auto* column = new QVBoxLayout(practicePage);
+    column->addWidget(m_drillView, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_endSession);
+    column->addLayout(buttons);
+    m_pages->addTab(practicePage, tr("Practice"));
+    m_pages->addTab(m_statsView, tr("Statistics"));
+    m_pages->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(m_pages);
+    resize(1000, 680);
+
+    m_hintTimer.setSingleShot(true);
+    connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
+    connect(m_drillView, &DrillView::keyPressed, this, &PracticeWindow::handleKey);
+    connect(m_drillView, &DrillView::hintRequested, this, &PracticeWindow::showHint);
+    connect(m_drillView, &DrillView::hintDelayChanged, this, &PracticeWindow::setHintDelay);
+    connect(m_endSession, &QPushButton::clicked, this, &PracticeWindow::endSession);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == m_pages->indexOf(m_statsView))
+            refreshStatistics();
+        else
+            m_drillView->setFocus();
+    });
+    m_drillView->setHintDelay(options.hintDelaySeconds);
+
+    if (!setup) {
+        setWindowTitle(tr("chordmap-practice"));
+        showMessage(error);
+        m_drillView->setTarget(QString(), tr("No target"));
+        m_drillView->hintButton()->setEnabled(false);
+        m_endSession->setEnabled(false);
+        return;
+    }
+
+    setWindowTitle(tr("%1 \u2013 %2 \u2013 chordmap-practice")
+                       .arg(QFileInfo(setup->tablePath).fileName(), modeName(options.mode)));
+    m_store = std::make_unique<ProgressStore>(setup->tablePath);
+    connect(m_store.get(), &ProgressStore::saveFailed, this, [this](const QString& reason) {
+        showMessage(tr("The progress could not be saved: %1").arg(reason));
+    });
+    // A bad progress file is set aside by the store; the drill starts fresh
+    // and the window says why, without stopping the user.
+    showMessage(m_store->load());
+    PracticeDrill::Settings settings = setup->drillSettings();
+    if (random)
+        settings.random = std::move(random);
+    m_drill =
+        std::make_unique<PracticeDrill>(setup->targets, &m_store->progress(), std::move(settings));
+    m_drillView->setResult(tr("Type what is shown above"));
+    showPrompt();
+    showFigures();
+    m_drillView->setFocus();
+}
+
+PracticeWindow::~PracticeWindow() = default;
+
+void PracticeWindow::showMessage(const QString& text) {
+    m_drillView->setMessage(text);
+}
+
+void PracticeWindow::handleKey(const KeyPress& press) {
+    if (!m_drill)
+        return;
+    const KeystrokeResult result =
+        m_drill->keystroke(press.key, press.text, static_cast<qint64>(press.timestamp));
+    switch (result.kind) {
+    case KeystrokeResult::Ignored:
+        return;
+    case KeystrokeResult::Wrong:
+        m_drillView->setResult(tr("Wrong: you typed %1").arg(result.typed));
+        m_hintTimer.stop();
+        showHint();
+        break;
+    case KeystrokeResult::Right: {
+        m_store->attemptRecorded();
+        QString text = result.missed ? tr("Right, after a miss") : tr("Right");
+        if (result.unlocked) {
+            const QList<int>& order = m_drill->unlockOrder();
+            const int newest = m_drill->unlockedCount() - 1;
+            if (newest >= 0 && newest < order.size())
+                text += QStringLiteral(". ") +
+                        tr("New target: %1").arg(m_drill->targets()[order[newest]].name);
+        }
+        if (result.wordDone)
+            text += QStringLiteral(". ") + tr("Word done");
+        m_drillView->setResult(text);
+        showPrompt();
+        // A review ends once nothing more is due: its session is saved.
+        if (!m_drill->currentTarget())
+            endSession();
+        break;
+    }
+    }
+    showFigures();
+    if (m_pages->currentWidget() == m_statsView)
+        refreshStatistics();
+}
+
+void PracticeWindow::showPrompt() {
+    m_hintTimer.stop();
+    m_drillView->hideHint();
+    const Target* target = m_drill->currentTarget();
+    if (!target) {
+        QString text;
+        if (m_drill->mode() == PracticeMode::Review) {
+            const std::optional<QDateTime> next = m_drill->nextDue();
+            text = next ? tr("Nothing is due now. The next review is due %1.")
+                              .arg(QLocale().toString(next->toLocalTime(), QLocale::ShortFormat))
+                        : tr("Nothing is due now, and no review is planned.");
+        } else {
+            text = tr("There is nothing to type.");
+        }
+        m_drillView->target()->setTextFormat(Qt::PlainText);
+        m_drillView->setTarget(QString(), text);
+        m_drillView->setResult(text);
+        return;
+    }
+    if (m_drill->mode() == PracticeMode::Words) {
+        const QString word = m_drill->currentWord();
+        m_drillView->target()->setTextFormat(Qt::RichText);
+        m_drillView->setTarget(wordMarkup(word, m_drill->positionInWord()),
+                               tr("%1, next: %2").arg(word, target->name));
+    } else {
+        m_drillView->setTarget(target->name, target->name);
+    }
+    const double delay = m_drillView->hintDelay();
+    if (delay <= 0)
+        showHint();
+    else
+        m_hintTimer.start(qRound(delay * 1000));
+}
+
+void PracticeWindow::hintDelayElapsed() {
+    showHint();
+}
+
+void PracticeWindow::showHint() {
+    if (!m_drill)
+        return;
+    const Target* target = m_drill->currentTarget();
+    if (!target)
+        return;
+    m_hintTimer.stop();
+    m_drillView->showHint(target->chord, target->row == 0, target->shiftChord);
+}
+
+void PracticeWindow::setHintDelay(double seconds) {
+    m_options.hintDelaySeconds = seconds;
+    // A prompt that waits already gets the new delay from now on.
+    if (seconds <= 0)
+        showHint();
+    else if (m_hintTimer.isActive())
+        m_hintTimer.start(qRound(seconds * 1000));
+}
+
+void PracticeWindow::showFigures() {
+    if (!m_drill)
+        return;
+    const SessionRecord& session = m_drill->session();
+    QString text = tr("%1 characters per minute \u00b7 %2 % right")
+                       .arg(qRound(session.cpm()))
+                       .arg(qRound(m_drill->accuracy() * 100));
+    if (m_drill->mode() == PracticeMode::Learn) {
+        text += QStringLiteral(" \u00b7 ") + tr("%1 of %2 targets unlocked")
+                                                 .arg(m_drill->unlockedCount())
+                                                 .arg(m_drill->targets().size());
+    }
+    m_drillView->setFigures(text);
+}
+
+void PracticeWindow::refreshStatistics() {
+    if (!m_drill)
+        return;
+    QList<SessionRecord> sessions = m_store->progress().sessions();
+    if (m_drill->session().attempts > 0)
+        sessions.append(m_drill->session());
+    m_statsView->showPicture(
+        statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetMs()),
+                     sessions, m_drill->targetMs()));
+}
+
+void PracticeWindow::endSession() {
+    if (!m_drill)
+        return;
+    m_drill->endSession();
+    m_store->saveAsync();
+    showFigures();
+    if (m_pages->currentWidget() == m_statsView)
+        refreshStatistics();
+}
+
+void PracticeWindow::closeEvent(QCloseEvent* event) {
+    if (m_drill) {
+        m_hintTimer.stop();
+        m_drill->endSession();
+        QString error;
+        if (!m_store->saveAndWait(&error) && !error.isEmpty()) {
+            // The window is going; the terminal, if any, still hears of it.
+            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace chordmap

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "practice/core/drill.h"
+#include "practice/core/options.h"
+#include "practice/core/progressstore.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+class QPushButton;
+class QTabWidget;
+
+namespace chordmap {
+
+class DrillView;
+class StatsView;
+struct KeyPress;
+
+// The trainer's one window: the drill on one page, the statistics on the
+// other. It shows what the drill decides and passes it every key press;
+// the drill, the rules and the progress file are the engine's.
+class PracticeWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // With no `setup` the window only shows `error`. `random` draws the
+    // prompts (empty: the system's randomness); tests pass a seeded one.
+    PracticeWindow(const PracticeOptions& options, const std::optional<PracticeSetup>& setup,
+                   const QString& error, RandomSource random = {}, QWidget* parent = nullptr);
+    ~PracticeWindow() override;
+
+    DrillView* drillView() const { return m_drillView; }
+    StatsView* statsView() const { return m_statsView; }
+    QTabWidget* pages() const { return m_pages; }
+    QPushButton* endSessionButton() const { return m_endSession; }
+    // The drill and the store; null when the window only shows an error.
+    const PracticeDrill* drill() const { return m_drill.get(); }
+    ProgressStore* store() const { return m_store.get(); }
+
+    // The timer that shows the hint when a prompt waits too long. Tests and
+    // benchmarks check it and call hintDelayElapsed() instead of waiting.
+    const QTimer& hintTimer() const { return m_hintTimer; }
+
+public slots:
+    void hintDelayElapsed();
+    // Ends the session: records it and saves in the background.
+    void endSession();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void handleKey(const KeyPress& press);
+    void showPrompt();
+    void showHint();
+    void showFigures();
+    void refreshStatistics();
+    void setHintDelay(double seconds);
+    void showMessage(const QString& text);
+
+    PracticeOptions m_options;
+    std::optional<PracticeSetup> m_setup;
+    std::unique_ptr<ProgressStore> m_store;
+    std::unique_ptr<PracticeDrill> m_drill;
+    QTabWidget* m_pages;
+    DrillView* m_drillView;
+    StatsView* m_statsView;
+    QPushButton* m_endSession;
+    QTimer m_hintTimer;
+};
+
+} // namespace chordmap

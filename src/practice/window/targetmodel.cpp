@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/window/targetmodel.h"
+
+#include "practice/window/hintpad.h"
+
+#include <limits>
+
+namespace chordmap {
+
+TargetStatsModel::TargetStatsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TargetStatsModel::setRows(const QList<TargetRow>& rows) {
+    if (rows == m_rows)
+        return;
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+int TargetStatsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TargetStatsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TargetStatsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const TargetRow& r = m_rows[index.row()];
+    // Missing figures sort below every real one.
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    if (role == SortRole) {
+        switch (index.column()) {
+        case Target:
+            return r.name;
+        case Keys:
+            return r.chord;
+        case Attempts:
+            return r.attempts;
+        case Misses:
+            return r.misses;
+        case MedianMs:
+            return r.medianMs.value_or(kNone);
+        case Confidence:
+            return r.confidence.value_or(kNone);
+        }
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole)
+        return index.column() >= Attempts ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                          : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    switch (index.column()) {
+    case Target:
+        return r.row == 0 ? tr("%1 (after Shift)").arg(r.name) : r.name;
+    case Keys:
+        return spokenChord(r.chord);
+    case Attempts:
+        return r.attempts;
+    case Misses:
+        return r.misses;
+    case MedianMs:
+        return r.medianMs ? QVariant(qRound(*r.medianMs)) : QVariant(QStringLiteral("\u2013"));
+    case Confidence:
+        return r.confidence ? QVariant(QString::number(*r.confidence, 'f', 2))
+                            : QVariant(QStringLiteral("\u2013"));
+    }
+    return {};
+}
+
+QVariant TargetStatsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Target:
+        return tr("Target");
+    case Keys:
+        return tr("Chord");
+    case Attempts:
+        return tr("Attempts");
+    case Misses:
+        return tr("Misses");
+    case MedianMs:
+        return tr("Median ms");
+    case Confidence:
+        return tr("Confidence");
+    }
+    return {};
+}
+
+} // namespace chordmap

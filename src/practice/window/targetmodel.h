@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace chordmap {
+
+// One line of the table of targets.
+struct TargetRow {
+    QString name;
+    QString chord; // pattern
+    int row = 1;   // name row: 1, or 0 for a target typed after Shift
+    int attempts = 0;
+    int misses = 0;
+    std::optional<double> medianMs;
+    std::optional<double> confidence;
+    bool operator==(const TargetRow&) const = default;
+};
+
+// The targets with their figures, one per line. Sorting goes by the values
+// (SortRole), so that numbers sort as numbers and targets without a figure
+// come first when sorted up.
+class TargetStatsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Target, Keys, Attempts, Misses, MedianMs, Confidence, ColumnCount };
+    static constexpr int SortRole = Qt::UserRole + 1;
+
+    explicit TargetStatsModel(QObject* parent = nullptr);
+
+    void setRows(const QList<TargetRow>& rows);
+    const QList<TargetRow>& rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QList<TargetRow> m_rows;
+};
+
+} // namespace chordmap

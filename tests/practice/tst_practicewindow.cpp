@@ -1,0 +1,562 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trainer's window driven through real key events on small tables:
+// right and wrong keystrokes, targets typed after Shift, special names, what
+// a screen reader gets, the hint, the statistics, saving and bad input.
+#include "support/fixture.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+
+#include "practice/core/options.h"
+#include "practice/core/progressfile.h"
+#include "practice/window/drillview.h"
+#include "practice/window/heatmap.h"
+#include "practice/window/hintpad.h"
+#include "practice/window/hintview.h"
+#include "practice/window/practicewindow.h"
+#include "practice/window/spokenlabel.h"
+#include "practice/window/statsview.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+
+using namespace chordmap;
+
+namespace {
+
+QString pattern(std::initializer_list<int> keys) {
+    QString p(16, QLatin1Char('0'));
+    for (int k : keys)
+        p[k] = QLatin1Char('1');
+    return p;
+}
+
+// Slots 0-2 type e, t and a (E, T and A after Shift); slot 3 is Shift;
+// slots 4-9 hold special names; the rest have no chord.
+QString fixtureTable() {
+    QStringList patterns = {pattern({0}), pattern({1}), pattern({2}), pattern({0, 4}),
+                            pattern({5}), pattern({6}), pattern({7}), pattern({8}),
+                            pattern({9}), pattern({10})};
+    while (patterns.size() < 32)
+        patterns << pattern({});
+    const QStringList names = {QStringLiteral("e\tE\te\tE"),
+                               QStringLiteral("t\tT\tt\tT"),
+                               QStringLiteral("a\tA\ta\tA"),
+                               QStringLiteral("Shift\tShift\tShift\t"),
+                               QStringLiteral("Enter\tEnter\tEnter\t"),
+                               QStringLiteral("Tab\tTab\tTab\t"),
+                               QStringLiteral("Space\tSpace\tSpace\t"),
+                               QStringLiteral("Del\tDel\tDel\t"),
+                               QStringLiteral("F1\tF1\tF1\t"),
+                               QStringLiteral("Up\tUp\tUp\t")};
+    return testing::tableText(patterns, names);
+}
+
+// Three letters and nothing else.
+QString lettersTable() {
+    QStringList patterns = {pattern({0}), pattern({1}), pattern({2})};
+    while (patterns.size() < 32)
+        patterns << pattern({});
+    return testing::tableText(patterns, {QStringLiteral("e\tE\te\t"), QStringLiteral("t\tT\tt\t"),
+                                         QStringLiteral("a\tA\ta\t")});
+}
+
+QString description(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Description) : QString();
+}
+
+// The key press that types a special name, as a keyboard sends it.
+struct SpecialKey {
+    Qt::Key key;
+    const char* text;
+};
+SpecialKey specialKey(const QString& name) {
+    if (name == QLatin1String("Enter"))
+        return {Qt::Key_Return, "\r"};
+    if (name == QLatin1String("Tab"))
+        return {Qt::Key_Tab, "\t"};
+    if (name == QLatin1String("Space"))
+        return {Qt::Key_Space, " "};
+    if (name == QLatin1String("Del"))
+        return {Qt::Key_Backspace, "\b"};
+    if (name == QLatin1String("F1"))
+        return {Qt::Key_F1, ""};
+    if (name == QLatin1String("Up"))
+        return {Qt::Key_Up, ""};
+    return {Qt::Key_unknown, ""};
+}
+
+// The same draws in every run.
+RandomSource seededRandom() {
+    auto engine = std::make_shared<std::mt19937>(20261218);
+    return [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); };
+}
+
+// Sends key events as a keyboard at a steady speed does: each press
+// `stepMs` after the one before, by the events' timestamps, so that the
+// drill times every prompt without any real waiting.
+class SteadyKeyboard {
+public:
+    explicit SteadyKeyboard(QWidget* target, quint64 stepMs = 100)
+        : m_target(target), m_step(stepMs) {}
+
+    void press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+        m_now += m_step;
+        send(QEvent::KeyPress, key, text, modifiers);
+        send(QEvent::KeyRelease, key, text, modifiers);
+    }
+    // A modifier on its own, as the Shift chord sends it.
+    void pressModifier(Qt::Key key) {
+        m_now += 1;
+        send(QEvent::KeyPress, key, QString(), {});
+    }
+
+private:
+    void send(QEvent::Type type, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
+        QKeyEvent event(type, key, mods, text);
+        event.setTimestamp(m_now);
+        QApplication::sendEvent(m_target, &event);
+    }
+
+    QWidget* m_target;
+    quint64 m_step;
+    quint64 m_now = 1000;
+};
+
+} // namespace
+
+class tst_PracticeWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_tables = 0;
+
+    // A table file of its own for each test, so that no two share progress.
+    QString writeTable(const QString& text) {
+        const QString path = m_dir.filePath(QStringLiteral("table%1.cbt").arg(++m_tables));
+        testing::writeAll(path, text.toUtf8());
+        return path;
+    }
+
+    std::unique_ptr<PracticeWindow>
+    open(const QString& table, PracticeMode mode = PracticeMode::Learn, double hintDelay = 1.5) {
+        PracticeOptions options;
+        options.tableFile = table;
+        options.mode = mode;
+        options.hintDelaySeconds = hintDelay;
+        QString error;
+        const auto setup = preparePractice(options, &error);
+        auto window = std::make_unique<PracticeWindow>(options, setup, error, seededRandom());
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("practice window not exposed");
+        return window;
+    }
+
+    static DrillView* view(PracticeWindow& w) { return w.drillView(); }
+
+    // Types the current target as a chord keyboard sends it: its key with
+    // its text, and for a row-0 target the Shift press first. Through
+    // QTest's key clicks, or through `keyboard` with timestamps.
+    static void typeTarget(PracticeWindow& w, SteadyKeyboard* keyboard = nullptr) {
+        const Target* target = w.drill()->currentTarget();
+        QVERIFY(target);
+        if (target->isSpecial()) {
+            const SpecialKey key = specialKey(target->name);
+            QVERIFY2(key.key != Qt::Key_unknown, qPrintable(target->name));
+            if (keyboard)
+                keyboard->press(key.key, QString::fromLatin1(key.text));
+            else
+                QTest::keyClick(view(w), key.key, Qt::NoModifier);
+            return;
+        }
+        const char c = target->text.toLatin1().at(0);
+        const Qt::KeyboardModifiers shift = target->row == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+        if (keyboard) {
+            if (target->row == 0)
+                keyboard->pressModifier(Qt::Key_Shift);
+            keyboard->press(Qt::Key(QChar::toUpper(char16_t(c))), target->text, shift);
+        } else {
+            QTest::keyClick(view(w), c, shift); // with Shift: the Shift press first
+        }
+    }
+
+    // Answers prompts at a steady speed until `wanted` holds for the one on
+    // screen; at most 1000 prompts.
+    static bool answerUntil(PracticeWindow& w, const std::function<bool(const Target&)>& wanted) {
+        SteadyKeyboard keyboard(view(w));
+        for (int i = 0; i < 1000; ++i) {
+            const Target* target = w.drill()->currentTarget();
+            if (!target)
+                return false;
+            if (wanted(*target))
+                return true;
+            typeTarget(w, &keyboard);
+            if (QTest::currentTestFailed())
+                return false;
+        }
+        return false;
+    }
+
+    static int attemptsOf(const PracticeWindow& w, const QString& name, int row) {
+        for (const TargetRecord& r : w.store()->progress().records()) {
+            if (r.name == name && r.row == row)
+                return r.attempts;
+        }
+        return 0;
+    }
+
+private slots:
+    void rightKeystrokeMovesOn() {
+        auto w = open(writeTable(lettersTable()));
+        QVERIFY(w->drill()->currentTarget());
+        const Target first = *w->drill()->currentTarget();
+        QCOMPARE(view(*w)->target()->text(), first.name);
+        typeTarget(*w);
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right"));
+        QCOMPARE(attemptsOf(*w, first.name, first.row), 1);
+        QCOMPARE(w->drill()->session().attempts, 1);
+        QCOMPARE(view(*w)->target()->text(), w->drill()->currentTarget()->name);
+    }
+
+    void wrongKeystrokeKeepsTheTargetAndSaysWhatWasTyped() {
+        auto w = open(writeTable(lettersTable()));
+        const Target target = *w->drill()->currentTarget();
+        const char wrong = target.name == QLatin1String("x") ? 'y' : 'x';
+        QVERIFY(!view(*w)->hintShown());
+        QTest::keyClick(view(*w), wrong);
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Wrong: you typed x"));
+        QCOMPARE(*w->drill()->currentTarget(), target);
+        QCOMPARE(view(*w)->target()->text(), target.name);
+        // A miss shows the hint at once.
+        QVERIFY(view(*w)->hintShown());
+        QCOMPARE(view(*w)->hint()->pad()->chord(), target.chord);
+        // A second wrong key is recorded too, but the prompt is missed once.
+        QTest::keyClick(view(*w), wrong);
+        typeTarget(*w);
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right, after a miss"));
+        QCOMPARE(w->drill()->session().misses, 1);
+        QCOMPARE(w->drill()->session().attempts, 1);
+    }
+
+    void statisticsShowTheMiss() {
+        auto w = open(writeTable(lettersTable()));
+        const Target target = *w->drill()->currentTarget();
+        QTest::keyClick(view(*w), 'x');
+        typeTarget(*w);
+        w->pages()->setCurrentWidget(w->statsView());
+        StatsView* stats = w->statsView();
+        QCOMPARE(stats->confusionList()->item(0)->text(),
+                 QStringLiteral("%1 typed as x (once)").arg(target.name));
+        // The table of targets, sorted by misses, has the missed one on top.
+        QSortFilterProxyModel* sorted = stats->sortedTargets();
+        sorted->sort(TargetStatsModel::Misses, Qt::DescendingOrder);
+        QCOMPARE(sorted->index(0, TargetStatsModel::Target).data().toString(), target.name);
+        QCOMPARE(sorted->index(0, TargetStatsModel::Misses).data().toInt(), 1);
+        QCOMPARE(sorted->index(0, TargetStatsModel::Attempts).data().toInt(), 1);
+        // The key of its chord is shaded for misses: one miss in one attempt.
+        const int key = target.chord.indexOf(QLatin1Char('1'));
+        QCOMPARE(stats->missMap()->figures()[key].text, QStringLiteral("100 %"));
+        QCOMPARE(stats->missMap()->figures()[key].share, 1.0);
+        QCOMPARE(stats->sessionChart()->sessions().size(), 1);
+        QCOMPARE(stats->sessionChart()->sessions().constFirst().accuracy, 0.0);
+    }
+
+    void rowZeroTargetIsTypedAfterShift() {
+        auto w = open(writeTable(fixtureTable()));
+        QVERIFY(answerUntil(*w, [](const Target& t) { return t.row == 0; }));
+        const Target target = *w->drill()->currentTarget();
+        // The hint says Shift first, with the Shift chord on a pad of its own.
+        QTest::mouseClick(view(*w)->hintButton(), Qt::LeftButton);
+        HintView* hint = view(*w)->hint();
+        QCOMPARE(hint->words()->text(), QStringLiteral("Shift, then"));
+        QCOMPARE(hint->shiftPad()->chord(), pattern({0, 4}));
+        QVERIFY(hint->shiftPad()->isVisible());
+        QCOMPARE(hint->pad()->chord(), target.chord);
+        // The Shift press alone scores nothing; the shifted key answers.
+        const int before = attemptsOf(*w, target.name, 0);
+        const QString resultBefore = view(*w)->result()->text();
+        QTest::keyPress(view(*w), Qt::Key_Shift);
+        QCOMPARE(*w->drill()->currentTarget(), target);
+        QCOMPARE(view(*w)->result()->text(), resultBefore);
+        QTest::keyClick(view(*w), target.text.toLatin1().at(0), Qt::ShiftModifier);
+        QTest::keyRelease(view(*w), Qt::Key_Shift);
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right"));
+        QCOMPARE(attemptsOf(*w, target.name, 0), before + 1);
+    }
+
+    void unshiftedKeyMissesARowZeroTarget() {
+        auto w = open(writeTable(fixtureTable()));
+        QVERIFY(answerUntil(*w, [](const Target& t) { return t.row == 0; }));
+        const Target target = *w->drill()->currentTarget();
+        QTest::keyClick(view(*w), target.text.toLower().toLatin1().at(0));
+        QCOMPARE(view(*w)->result()->text(),
+                 QStringLiteral("Wrong: you typed %1").arg(target.text.toLower()));
+    }
+
+    void specialNames_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Enter", "Tab", "Space", "Del", "F1", "Up"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void specialNames() {
+        QFETCH(QString, name);
+        auto w = open(writeTable(fixtureTable()));
+        // Learn mode unlocks the 6 most frequent first (the letters); the
+        // special names unlock as those become known.
+        QVERIFY(answerUntil(*w, [&](const Target& t) { return t.name == name; }));
+        QCOMPARE(view(*w)->target()->text(), name);
+        QCOMPARE(description(view(*w)->target()), name);
+        const int before = attemptsOf(*w, name, 1);
+        typeTarget(*w);
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right"));
+        QCOMPARE(attemptsOf(*w, name, 1), before + 1);
+        // The keys stay with the drill: Tab does not move the focus away.
+        QVERIFY(view(*w)->hasFocus());
+    }
+
+    void screenReadersGetTargetAndResult() {
+        auto w = open(writeTable(lettersTable()));
+        QAccessibleInterface* target = QAccessible::queryAccessibleInterface(view(*w)->target());
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(view(*w)->result());
+        QVERIFY(target && result);
+        QCOMPARE(target->text(QAccessible::Name), QStringLiteral("Target"));
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Result"));
+        QCOMPARE(target->text(QAccessible::Description), w->drill()->currentTarget()->name);
+        QTest::keyClick(view(*w), 'x');
+        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("Wrong: you typed x"));
+        typeTarget(*w);
+        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("Right, after a miss"));
+        QCOMPARE(target->text(QAccessible::Description), w->drill()->currentTarget()->name);
+    }
+
+    void hintWaitsForTheDelay() {
+        auto w = open(writeTable(lettersTable()));
+        QVERIFY(!view(*w)->hintShown());
+        QVERIFY(w->hintTimer().isActive());
+        QCOMPARE(w->hintTimer().interval(), 1500);
+        w->hintDelayElapsed(); // what the timer does when the prompt waits
+        QVERIFY(view(*w)->hintShown());
+        QCOMPARE(view(*w)->hint()->pad()->chord(), w->drill()->currentTarget()->chord);
+        // The next prompt starts without a hint, and waits again.
+        typeTarget(*w);
+        QVERIFY(!view(*w)->hintShown());
+        QVERIFY(w->hintTimer().isActive());
+    }
+
+    void hintDelayIsSetInTheWindow() {
+        auto w = open(writeTable(lettersTable()));
+        view(*w)->hintDelayBox()->setValue(3);
+        QCOMPARE(w->hintTimer().interval(), 3000);
+        typeTarget(*w);
+        QCOMPARE(w->hintTimer().interval(), 3000);
+        // 0 seconds: the hint comes with every prompt.
+        view(*w)->hintDelayBox()->setValue(0);
+        QVERIFY(view(*w)->hintShown());
+        typeTarget(*w);
+        QVERIFY(view(*w)->hintShown());
+        QVERIFY(!w->hintTimer().isActive());
+    }
+
+    void hintDelayFromTheCommandLine() {
+        auto w = open(writeTable(lettersTable()), PracticeMode::Learn, 0);
+        QCOMPARE(view(*w)->hintDelayBox()->value(), 0.0);
+        QVERIFY(view(*w)->hintShown());
+    }
+
+    void hintOnTheButton() {
+        auto w = open(writeTable(lettersTable()));
+        QVERIFY(!view(*w)->hintShown());
+        QTest::mouseClick(view(*w)->hintButton(), Qt::LeftButton);
+        QVERIFY(view(*w)->hintShown());
+        QVERIFY(!w->hintTimer().isActive());
+        QCOMPARE(view(*w)->hint()->words()->text(),
+                 spokenChord(w->drill()->currentTarget()->chord));
+        // The button leaves the keyboard with the drill.
+        QVERIFY(view(*w)->hasFocus());
+    }
+
+    void learnUnlocksANewTarget() {
+        auto w = open(writeTable(fixtureTable()));
+        QCOMPARE(w->drill()->unlockedCount(), 6);
+        QVERIFY(view(*w)->figures()->text().contains(QStringLiteral("6 of 12 targets unlocked")));
+        // The same fast time for every prompt: confidence grows with practice.
+        QVERIFY(answerUntil(*w, [&](const Target&) { return w->drill()->unlockedCount() > 6; }));
+        QVERIFY(view(*w)->result()->text().startsWith(QStringLiteral("Right. New target: ")));
+        QVERIFY(view(*w)->figures()->text().contains(QStringLiteral("7 of 12 targets unlocked")));
+    }
+
+    void progressIsSavedAtCloseAndFoundAgain() {
+        const QString table = writeTable(lettersTable());
+        int attempts = 0;
+        {
+            auto w = open(table);
+            for (int i = 0; i < 3; ++i)
+                typeTarget(*w);
+            QTest::keyClick(view(*w), 'x');
+            typeTarget(*w);
+            w->close();
+            attempts = w->store()->progress().totalAttempts();
+        }
+        QCOMPARE(attempts, 4);
+        QVERIFY(QFileInfo::exists(progressFilePath(table)));
+        auto again = open(table);
+        QCOMPARE(again->store()->progress().totalAttempts(), 4);
+        QCOMPARE(again->store()->progress().sessions().size(), 1);
+        QCOMPARE(again->store()->progress().sessions().constFirst().misses, 1);
+        QVERIFY(view(*again)->message()->isHidden());
+    }
+
+    void endSessionSaves() {
+        const QString table = writeTable(lettersTable());
+        auto w = open(table);
+        typeTarget(*w);
+        typeTarget(*w);
+        QTest::mouseClick(w->endSessionButton(), Qt::LeftButton);
+        w->store()->waitForSave();
+        QString error;
+        const auto saved = readProgress(progressFilePath(table), table, &error);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(saved->totalAttempts(), 2);
+        QCOMPARE(saved->sessions().size(), 1);
+        // The drill goes on, in a new session.
+        QCOMPARE(w->drill()->session().attempts, 0);
+        QVERIFY(w->drill()->currentTarget());
+    }
+
+    void badProgressFileIsSaidAndPracticeStartsFresh() {
+        const QString table = writeTable(lettersTable());
+        const QString file = progressFilePath(table);
+        QDir().mkpath(QFileInfo(file).path());
+        testing::writeAll(file, "{ this is no progress");
+        auto w = open(table);
+        QVERIFY(!view(*w)->message()->isHidden());
+        QVERIFY(!view(*w)->message()->text().isEmpty());
+        QCOMPARE(description(view(*w)->message()), view(*w)->message()->text());
+        QCOMPARE(w->store()->progress().totalAttempts(), 0);
+        typeTarget(*w);
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right"));
+        // The bad file was kept beside, under another name.
+        const QStringList kept =
+            QDir(QFileInfo(file).path())
+                .entryList({QFileInfo(file).fileName() + QStringLiteral(".bad*")});
+        QCOMPARE(kept.size(), 1);
+    }
+
+    void badInputIsAWindowMessage_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("textFile");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("no such table") << "missing.cbt"
+                                       << ""
+                                       << "";
+        QTest::newRow("no target") << "empty"
+                                   << ""
+                                   << "";
+        QTest::newRow("missing --text") << "letters"
+                                        << "missing.txt"
+                                        << "";
+        QTest::newRow("nothing typable in the text") << "letters"
+                                                     << "digits.txt"
+                                                     << "";
+    }
+    void badInputIsAWindowMessage() {
+        QFETCH(QString, table);
+        QFETCH(QString, textFile);
+        PracticeOptions options;
+        if (table == QLatin1String("letters"))
+            options.tableFile = writeTable(lettersTable());
+        else if (table == QLatin1String("empty"))
+            options.tableFile = writeTable(testing::tableText({}, {}));
+        else
+            options.tableFile = m_dir.filePath(table);
+        if (!textFile.isEmpty()) {
+            options.textFile = m_dir.filePath(textFile);
+            if (textFile == QLatin1String("digits.txt"))
+                testing::writeAll(options.textFile, "12345 67890\n");
+        }
+        QString error;
+        const auto setup = preparePractice(options, &error);
+        QVERIFY(!setup);
+        QVERIFY(!error.isEmpty());
+        PracticeWindow w(options, setup, error);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.drillView()->message()->isVisible());
+        QCOMPARE(w.drillView()->message()->text(), error);
+        QVERIFY(!w.drillView()->hintButton()->isEnabled());
+        // Keys do nothing and nothing crashes.
+        QTest::keyClick(w.drillView(), 'e');
+        QVERIFY(!w.drill());
+    }
+
+    void reviewSaysWhenTheNextIsDue() {
+        const QString table = writeTable(lettersTable());
+        {
+            auto fresh = open(table, PracticeMode::Review);
+            QVERIFY(!fresh->drill()->currentTarget());
+            QCOMPARE(view(*fresh)->result()->text(),
+                     QStringLiteral("Nothing is due now, and no review is planned."));
+            fresh->close();
+        }
+        {
+            auto learn = open(table);
+            for (int i = 0; i < 6; ++i)
+                typeTarget(*learn);
+            learn->close();
+        }
+        auto review = open(table, PracticeMode::Review);
+        QVERIFY(review->drill()->currentTarget());
+        QVERIFY(answerUntil(*review, [](const Target&) { return false; }) == false);
+        QVERIFY(!review->drill()->currentTarget());
+        QVERIFY2(view(*review)->result()->text().startsWith(
+                     QStringLiteral("Nothing is due now. The next review is due ")),
+                 qPrintable(view(*review)->result()->text()));
+        // The review's end saved its session.
+        review->store()->waitForSave();
+        QString error;
+        const auto saved = readProgress(progressFilePath(table), table, &error);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(saved->sessions().size(), 2);
+    }
+
+    void wordsShowTheWordAndMoveThroughIt() {
+        PracticeOptions options;
+        options.tableFile = writeTable(lettersTable());
+        options.mode = PracticeMode::Words;
+        options.textFile = m_dir.filePath(QStringLiteral("words.txt"));
+        testing::writeAll(options.textFile, "tea eat ate\n");
+        QString error;
+        const auto setup = preparePractice(options, &error);
+        QVERIFY2(setup, qPrintable(error));
+        PracticeWindow w(options, setup, error, seededRandom());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString word = w.drill()->currentWord();
+        QVERIFY(QStringList({QStringLiteral("tea"), QStringLiteral("eat"), QStringLiteral("ate")})
+                    .contains(word));
+        QCOMPARE(description(w.drillView()->target()),
+                 QStringLiteral("%1, next: %2").arg(word, word.left(1)));
+        for (int i = 0; i < word.size(); ++i)
+            QTest::keyClick(w.drillView(), word.at(i).toLatin1());
+        QVERIFY(w.drillView()->result()->text().endsWith(QStringLiteral("Word done")));
+        QCOMPARE(w.drill()->session().attempts, 3);
+    }
+};
+
+CHORDMAP_TEST_MAIN(tst_PracticeWindow)
+#include "tst_practicewindow.moc"

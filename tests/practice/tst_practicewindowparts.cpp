@@ -1,0 +1,239 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pieces of the trainer's window on their own: what a screen reader
+// gets from its labels, the hint pads, the heat map's shades, the sorting of
+// the table of targets and the chart of sessions.
+#include "support/testmain.h"
+
+#include "practice/window/heatmap.h"
+#include "practice/window/hintpad.h"
+#include "practice/window/hintview.h"
+#include "practice/window/padpainter.h"
+#include "practice/window/sessionchart.h"
+#include "practice/window/spokenlabel.h"
+#include "practice/window/statsview.h"
+#include "practice/window/targetmodel.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QListWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+using namespace chordmap;
+
+namespace {
+
+QString accessibleDescription(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Description) : QString();
+}
+
+QImage grab(QWidget* widget, QSize size) {
+    widget->resize(size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
+TargetRow row(const QString& name, int attempts, int misses, std::optional<double> ms,
+              std::optional<double> confidence) {
+    TargetRow r;
+    r.name = name;
+    r.chord = QStringLiteral("1000000000000000");
+    r.attempts = attempts;
+    r.misses = misses;
+    r.medianMs = ms;
+    r.confidence = confidence;
+    return r;
+}
+
+} // namespace
+
+class tst_PracticeWindowParts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void spokenLabelGivesItsTextToScreenReaders() {
+        SpokenLabel label(QStringLiteral("Target"));
+        label.setSpokenText(QStringLiteral("e"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Target"));
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("e"));
+        label.setSpokenText(QStringLiteral(" "), QStringLiteral("Space"));
+        QCOMPARE(label.text(), QStringLiteral(" "));
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Space"));
+    }
+
+    void spokenChord_data() {
+        QTest::addColumn<QString>("chord");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("one key") << "0100000000000000"
+                                 << "keys 1";
+        QTest::newRow("pair") << "1000010000000000"
+                              << "keys 0+5";
+        QTest::newRow("last key") << "0000000000000001"
+                                  << "keys 15";
+        QTest::newRow("no key") << "0000000000000000"
+                                << "";
+        QTest::newRow("short pattern") << "11"
+                                       << "keys 0+1";
+    }
+    void spokenChord() {
+        QFETCH(QString, chord);
+        QFETCH(QString, spoken);
+        QCOMPARE(chordmap::spokenChord(chord), spoken);
+    }
+
+    // The keys of the chord are dark, the others keep the chart's key colour.
+    void hintPadDrawsTheChordsKeysDark() {
+        HintPad pad;
+        pad.setChord(QStringLiteral("1000000000000001"));
+        const QSize size(300, 260);
+        const QImage image = grab(&pad, size);
+        const PadShape shape = fitPad(QRectF(QPointF(0, 0), QSizeF(size)));
+        auto at = [&](int k) { return image.pixelColor(shape.grid.key(k).center().toPoint()); };
+        QCOMPARE(at(0), padstyle::kInk);
+        QCOMPARE(at(15), padstyle::kInk);
+        QCOMPARE(at(5), padstyle::kKeyFill);
+        QCOMPARE(accessibleDescription(&pad), QStringLiteral("keys 0+15"));
+    }
+
+    void padKeepsTheChartsProportions() {
+        const PadShape shape = fitPad(QRectF(0, 0, 400, 400));
+        const padstyle::PadGrid& g = shape.grid;
+        QCOMPARE(g.columnGap, padstyle::kGapToKey * g.keyWidth);
+        QVERIFY(g.keyHeight <= padstyle::kMaxKeyAspect * g.keyWidth + 1e-9);
+        QVERIFY(shape.panel.contains(g.bounds()));
+        QVERIFY(QRectF(0, 0, 400, 400).contains(shape.panel));
+    }
+
+    void hintSaysShiftThenForRowZero() {
+        HintView hint;
+        hint.show();
+        hint.setHint(QStringLiteral("0100000000000000"), true, QStringLiteral("0000000000001000"));
+        QCOMPARE(hint.words()->text(), QStringLiteral("Shift, then"));
+        QCOMPARE(hint.words()->accessibleDescription(),
+                 QStringLiteral("Shift (keys 12), then keys 1"));
+        QVERIFY(hint.shiftPad()->isVisible());
+        QCOMPARE(hint.shiftPad()->chord(), QStringLiteral("0000000000001000"));
+        QCOMPARE(hint.pad()->chord(), QStringLiteral("0100000000000000"));
+
+        hint.setHint(QStringLiteral("0010000000000000"), false, QStringLiteral("0000000000001000"));
+        QVERIFY(!hint.shiftPad()->isVisible());
+        QCOMPARE(hint.words()->text(), QStringLiteral("keys 2"));
+    }
+
+    void heatMapShadesByShare() {
+        KeyHeatMap map(QStringLiteral("Misses per key"), QColor(200, 0, 0));
+        KeyFigures figures;
+        figures[0] = {0.0, QStringLiteral("0 %")};
+        figures[1] = {1.0, QStringLiteral("100 %")};
+        figures[2] = {0.5, QStringLiteral("50 %")};
+        map.setFigures(figures);
+        QCOMPARE(map.keyColor(0), padstyle::kKeyFill);
+        QCOMPARE(map.keyColor(1), QColor(200, 0, 0));
+        QVERIFY(map.keyColor(2).red() < padstyle::kKeyFill.red() ||
+                map.keyColor(2).green() < padstyle::kKeyFill.green());
+        QCOMPARE(map.keyColor(3), padstyle::kKeyFill); // no data
+        QCOMPARE(accessibleDescription(&map),
+                 QStringLiteral("key 0: 0 %; key 1: 100 %; key 2: 50 %"));
+        // What is painted is the colour reported.
+        const QSize size(320, 320);
+        const QImage image = grab(&map, size);
+        const int titleHeight = map.fontMetrics().height() + 4;
+        const PadShape shape =
+            fitPad(QRectF(0, titleHeight, size.width(), size.height() - titleHeight));
+        const QPoint corner = shape.grid.key(1).topLeft().toPoint() + QPoint(4, 4);
+        QCOMPARE(image.pixelColor(corner), QColor(200, 0, 0));
+    }
+
+    void targetTableSortsByValue() {
+        TargetStatsModel model;
+        model.setRows({row(QStringLiteral("e"), 12, 1, 400.0, 1.2),
+                       row(QStringLiteral("t"), 9, 4, 1200.0, 0.4),
+                       row(QStringLiteral("a"), 0, 0, std::nullopt, std::nullopt),
+                       row(QStringLiteral("o"), 30, 10, 90.0, 3.5)});
+        QSortFilterProxyModel sorted;
+        sorted.setSourceModel(&model);
+        sorted.setSortRole(TargetStatsModel::SortRole);
+        auto order = [&](int column, Qt::SortOrder o) {
+            sorted.sort(column, o);
+            QStringList names;
+            for (int i = 0; i < sorted.rowCount(); ++i)
+                names << sorted.index(i, TargetStatsModel::Target).data().toString();
+            return names.join(QLatin1Char(' '));
+        };
+        // Numbers sort as numbers (1200 after 400), a target without a figure first.
+        QCOMPARE(order(TargetStatsModel::MedianMs, Qt::AscendingOrder), QStringLiteral("a o e t"));
+        QCOMPARE(order(TargetStatsModel::Confidence, Qt::AscendingOrder),
+                 QStringLiteral("a t e o"));
+        QCOMPARE(order(TargetStatsModel::Misses, Qt::DescendingOrder), QStringLiteral("o t e a"));
+        QCOMPARE(model.index(2, TargetStatsModel::MedianMs).data().toString(),
+                 QStringLiteral("\u2013"));
+        QCOMPARE(model.index(1, TargetStatsModel::Confidence).data().toString(),
+                 QStringLiteral("0.40"));
+    }
+
+    void rowZeroTargetsAreMarked() {
+        TargetStatsModel model;
+        TargetRow r = row(QStringLiteral("E"), 1, 0, 300.0, 1.0);
+        r.row = 0;
+        model.setRows({r});
+        QCOMPARE(model.index(0, TargetStatsModel::Target).data().toString(),
+                 QStringLiteral("E (after Shift)"));
+    }
+
+    void cpmScaleEndsOnRoundFigures_data() {
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<double>("top");
+        QTest::newRow("none") << 0.0 << 50.0;
+        QTest::newRow("low") << 37.0 << 50.0;
+        QTest::newRow("on a step") << 150.0 << 150.0;
+        QTest::newRow("just over") << 201.0 << 300.0;
+        QTest::newRow("fast") << 460.0 << 500.0;
+    }
+    void cpmScaleEndsOnRoundFigures() {
+        QFETCH(double, highest);
+        QFETCH(double, top);
+        QCOMPARE(cpmScaleTop(highest), top);
+    }
+
+    // The chart paints its lines: the accuracy line (green) reaches the top
+    // for a session with every prompt right.
+    void sessionChartPaintsBothLines() {
+        SessionChart chart;
+        chart.setSessions({{100, 1.0}, {150, 0.5}});
+        const QImage image = grab(&chart, QSize(400, 200));
+        int blue = 0, green = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue += c == QColor(0x1f, 0x5f, 0xa8);
+                green += c == QColor(0x2e, 0x7d, 0x32);
+            }
+        }
+        QVERIFY(blue > 50);
+        QVERIFY(green > 50);
+        QCOMPARE(accessibleDescription(&chart),
+                 QStringLiteral("2 sessions; the last: 150 characters per minute, 50 % right"));
+    }
+
+    void statsViewShowsConfusions() {
+        StatsView view;
+        StatsPicture picture;
+        picture.confusions = {{QStringLiteral("e"), QStringLiteral("r"), 3},
+                              {QStringLiteral("t"), QStringLiteral("y"), 1}};
+        view.showPicture(picture);
+        QCOMPARE(view.confusionList()->count(), 2);
+        QCOMPARE(view.confusionList()->item(0)->text(), QStringLiteral("e typed as r (3 times)"));
+        QCOMPARE(view.confusionList()->item(1)->text(), QStringLiteral("t typed as y (once)"));
+        view.showPicture({});
+        QCOMPARE(view.confusionList()->item(0)->text(), QStringLiteral("No misses yet"));
+    }
+};
+
+CHORDMAP_TEST_MAIN(tst_PracticeWindowParts)
+#include "tst_practicewindowparts.moc"
