@@ -100,19 +100,14 @@ private:
         const QList<int> lines = patternLines(chord.slot);
         const int line = patternLine(chord.slot);
         if (keys == 1) {
+            // Vial's combos are edited as two to four keys
+            // (get.vial.today/manual, "Combos"); the QMK export binds a
+            // single key on the layer instead, so only Vial is told.
             if (m_firmware == Firmware::Vial)
                 add(kSingleKeyCombo, Severity::Warning, {chord.slot}, lines, line,
                     QStringLiteral("the chord of slot %1 is the single key %2; a Vial combo "
                                    "needs two keys or more, so give the key this binding in the "
                                    "keymap instead")
-                        .arg(chord.slot)
-                        .arg(chord.keys[0]));
-            else if (m_firmware == Firmware::Qmk)
-                // One-key combos fire only once per combo term
-                // (github.com/qmk/qmk_firmware/issues/25197).
-                add(kSingleKeyCombo, Severity::Info, {chord.slot}, lines, line,
-                    QStringLiteral("the chord of slot %1 is the single key %2; the export makes it "
-                                   "the key's own keycode, since QMK's one-key combos misfire")
                         .arg(chord.slot)
                         .arg(chord.keys[0]));
             return;

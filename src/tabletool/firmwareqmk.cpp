@@ -56,7 +56,10 @@ QString statementOf(const FirmwareOutput& output) {
 }
 
 // A pad key may keep the plain keycode it types on its own only when that
-// is an unshifted key no other pad key has: combos are matched by keycode.
+// is an unshifted key no other pad key has: combos are matched by keycode
+// (docs.qmk.fm/features/combo). A single-key chord is always the key's own
+// binding, since a one-key combo fires only once per combo term
+// (github.com/qmk/qmk_firmware/issues/25197).
 bool keepsOwnKeycode(const FirmwareOutput& output) {
     return output.kind == FirmwareOutput::Key && !output.shift && !output.key->isModifier();
 }

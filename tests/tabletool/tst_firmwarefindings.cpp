@@ -105,9 +105,10 @@ private slots:
         QTest::newRow("one key, vial") << singleKeyFixture() << "vial"
                                        << "single-key-combo"
                                        << "warning" << QList<int>{0} << "two keys or more";
+        // The QMK export binds a single key on the layer, never as a combo.
         QTest::newRow("one key, qmk") << singleKeyFixture() << "qmk"
                                       << "single-key-combo"
-                                      << "info" << QList<int>{0} << "the key's own keycode";
+                                      << "" << QList<int>{} << "";
         QTest::newRow("one key, zmk") << singleKeyFixture() << "zmk"
                                       << "single-key-combo"
                                       << "" << QList<int>{} << "";
