@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// chordmap-practice --stats as a whole process without a display: the exact
+// JSON document, the text, and every error with its status.
+#include "practice/core/progressfile.h"
+#include "practicefixture.h"
+#include "support/coremain.h"
+#include "support/testfiles.h"
+#include "table/files.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace chordmap;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    bool finished = false;
+    QByteArray out;
+    QByteArray err;
+};
+
+// No display at all: no platform chosen, no X11 or Wayland server.
+QProcessEnvironment noDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+Run runPractice(const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(noDisplay());
+    process.start(QStringLiteral(CHORDMAP_PRACTICE_EXE), arguments);
+    Run run;
+    if (!process.waitForStarted(20000))
+        return run;
+    process.closeWriteChannel();
+    // The limit only turns a hang into a failure.
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return run;
+    }
+    run.finished = process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// Where the program, run with this process's environment, keeps the
+// progress of `table`: its data folder, not the test mode's.
+QString childProgressFile(const QString& table) {
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/chordmap-practice/") +
+           QFileInfo(progressFilePath(table)).fileName();
+}
+
+QString writeTable(const QTemporaryDir& dir, const QString& name, const ChordTable& table) {
+    const QString path = dir.filePath(name);
+    QString error;
+    if (!saveTableFile(path, table, &error))
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(error));
+    return path;
+}
+
+QJsonObject parse(const QByteArray& out) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return {};
+    return doc.object();
+}
+
+// The targets of the fixture table, as --stats must list them: name, slot,
+// row and the chord of the slot's key.
+struct Listed {
+    const char* name;
+    int slot;
+    int row;
+    int key;
+};
+const Listed kListed[] = {
+    {"e", 0, 1, 0},     {"E", 0, 0, 0},     {"t", 2, 1, 2},   {"T", 2, 0, 2},
+    {"Enter", 3, 1, 3}, {"Tab", 3, 0, 3},   {"Del", 4, 1, 4}, {"Esc", 4, 0, 4},
+    {"F3", 9, 1, 6},    {"Space", 9, 0, 6}, {"A", 10, 1, 7},  {"1", 10, 0, 7},
+};
+
+QJsonObject neverPractised(const Listed& l) {
+    return {{"name", QString::fromLatin1(l.name)},
+            {"slot", l.slot},
+            {"row", l.row},
+            {"chord", keyChord(l.key)},
+            {"attempts", 0},
+            {"misses", 0},
+            {"median_ms", QJsonValue()},
+            {"confidence", QJsonValue()},
+            {"typed_instead", QJsonObject()},
+            {"stability", QJsonValue()},
+            {"difficulty", QJsonValue()},
+            {"due", QJsonValue()}};
+}
+
+} // namespace
+
+class TestPracticeStats : public QObject {
+    Q_OBJECT
+private slots:
+    void neverPractisedTable() {
+        QTemporaryDir dir;
+        const QString table = writeTable(dir, "fixture.cbt", testing::practiceTable());
+        const Run run = runPractice({"--stats", "--format", "json", table});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QJsonArray targets;
+        for (const Listed& l : kListed)
+            targets.append(neverPractised(l));
+        const QJsonObject expected{
+            {"table", table}, {"targets", targets}, {"sessions", QJsonArray()}};
+        QCOMPARE(parse(run.out), expected);
+        // Reading statistics writes nothing.
+        QVERIFY(nothingAt(childProgressFile(table)));
+    }
+
+    void practisedTable() {
+        QTemporaryDir dir;
+        const QString table = writeTable(dir, "practised.cbt", testing::practiceTable());
+        const QList<Target> targets = practiceTargets(testing::practiceTable());
+        Progress progress;
+        progress.tablePath = table;
+        TargetRecord e;
+        e.name = QStringLiteral("e");
+        e.row = 1;
+        e.chord = keyChord(0);
+        e.slot = 0;
+        e.attempts = 4;
+        e.misses = 1;
+        e.timesMs = {300, 500, 200};
+        e.recentRight = {true, false, true, true};
+        e.smoothedMs = 400;
+        e.typedInstead = {{QStringLiteral("r"), 2}, {QStringLiteral("Enter"), 1}};
+        e.card = fsrs::Card{2.5, 5.25, QDateTime(QDate(2026, 6, 1), QTime(8, 30), Qt::UTC),
+                            QDateTime(QDate(2026, 6, 3), QTime(8, 30), Qt::UTC)};
+        progress.addRecord(e);
+        // The old record of a chord the table no longer has stays unlisted.
+        TargetRecord old = e;
+        old.chord = keyChord(9);
+        progress.addRecord(old);
+        SessionRecord s;
+        s.start = QDateTime(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
+        s.end = QDateTime(QDate(2026, 6, 1), QTime(8, 20, 5), Qt::UTC);
+        s.attempts = 11;
+        s.misses = 1;
+        s.characters = 11;
+        s.typingMs = 10000; // 10 characters after the first in 10 s
+        progress.sessions().append(s);
+        const QString file = childProgressFile(table);
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        testing::writeAll(file, serializeProgress(progress));
+
+        const Run run = runPractice({"--stats", "--format=json", table});
+        QCOMPARE(run.exitCode, 0);
+        QJsonArray listed;
+        for (const Listed& l : kListed) {
+            QJsonObject o = neverPractised(l);
+            if (QLatin1String(l.name) == QLatin1String("e")) {
+                o["attempts"] = 4;
+                o["misses"] = 1;
+                o["median_ms"] = 300;
+                // 175 characters a minute: 342.857 ms against 400 ms.
+                o["confidence"] = 0.857;
+                o["typed_instead"] = QJsonObject{{"r", 2}, {"Enter", 1}};
+                o["stability"] = 2.5;
+                o["difficulty"] = 5.25;
+                o["due"] = QStringLiteral("2026-06-03T08:30:00Z");
+            }
+            listed.append(o);
+        }
+        const QJsonArray sessions{QJsonObject{{"start", "2026-06-01T08:00:00Z"},
+                                              {"end", "2026-06-01T08:20:05Z"},
+                                              {"attempts", 11},
+                                              {"misses", 1},
+                                              {"cpm", 60}}};
+        const QJsonObject expected{{"table", table}, {"targets", listed}, {"sessions", sessions}};
+        QCOMPARE(parse(run.out), expected);
+
+        // The text form tells the same.
+        const Run text = runPractice({"--stats", table});
+        QCOMPARE(text.exitCode, 0);
+        const QString out = QString::fromUtf8(text.out);
+        QVERIFY2(out.contains(QStringLiteral("e\t0\t1\t4\t1\t300\t0.86\t2026-06-03T08:30:00Z\t"
+                                             "Enter (1), r (2)")),
+                 qPrintable(out));
+        QVERIFY(out.contains(QStringLiteral("11 attempts, 1 misses, 60.0 characters per minute")));
+    }
+
+    void defaultTable() {
+        // Without FILE: the default table in the user's data folder.
+        const QString config = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/vrdn3.ini");
+        QVERIFY(QDir().mkpath(QFileInfo(config).path()));
+        QString error;
+        QVERIFY(saveTableFile(config, testing::practiceTable(), &error));
+        const Run run = runPractice({"--stats", "--format", "json"});
+        QFile::remove(config);
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject doc = parse(run.out);
+        QCOMPARE(doc.value("table").toString(), config);
+        QCOMPARE(doc.value("targets").toArray().size(), qsizetype(std::size(kListed)));
+    }
+
+    void helpAndVersion() {
+        const Run help = runPractice({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        for (const char* option : {"--text", "--target-cpm", "--review", "--words", "--stats",
+                                   "--format", "--hint-delay", "--version"})
+            QVERIFY2(help.out.contains(option), option);
+        const Run version = runPractice({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QByteArray("chordmap-practice " CHORDMAP_VERSION "\n"));
+    }
+
+    void errors_data() {
+        QTest::addColumn<QStringList>("arguments"); // %T: a good table, %D: the folder
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing table")
+            << QStringList{"--stats", "%D/none.cbt"} << "could not be read";
+        QTest::newRow("folder as table") << QStringList{"--stats", "%D"} << "could not be read";
+        QTest::newRow("no target")
+            << QStringList{"--stats", "%D/empty.cbt"} << "no chord that types anything";
+        QTest::newRow("missing text")
+            << QStringList{"--stats", "--text", "%D/none.txt", "%T"} << "the text";
+        QTest::newRow("text without a typable character")
+            << QStringList{"--stats", "--text", "%D/digits.txt", "%T"}
+            << "no character that the table types";
+        QTest::newRow("bad format")
+            << QStringList{"--stats", "--format", "xml", "%T"} << "--format takes text or json";
+        QTest::newRow("two tables") << QStringList{"--stats", "%T", "%T"} << "only one table";
+        QTest::newRow("unknown option") << QStringList{"--stats", "--colour", "%T"} << "colour";
+        QTest::newRow("bad speed")
+            << QStringList{"--stats", "--target-cpm", "fast", "%T"} << "--target-cpm";
+        QTest::newRow("review and words")
+            << QStringList{"--review", "--words", "%T"} << "cannot be used together";
+        QTest::newRow("words nothing typable")
+            << QStringList{"--stats", "--words", "--text", "%D/xyz.txt", "%T"} << "no word";
+    }
+    void errors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString table = writeTable(dir, "good.cbt", testing::practiceTable());
+        writeTable(dir, "empty.cbt", testing::tableOf({}, {}));
+        testing::writeAll(dir.filePath("digits.txt"), "0123 456\n");
+        // Typable characters, but no word made only of them.
+        testing::writeAll(dir.filePath("xyz.txt"), "x!y z\n");
+        for (QString& a : arguments)
+            a.replace(QLatin1String("%T"), table).replace(QLatin1String("%D"), dir.path());
+        const Run run = runPractice(arguments);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.startsWith(QLatin1String("chordmap-practice: ")), qPrintable(err));
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY(err.endsWith(QLatin1Char('\n')));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    }
+
+    void badProgressFileIsReportedAndKept() {
+        QTemporaryDir dir;
+        const QString table = writeTable(dir, "kept.cbt", testing::practiceTable());
+        const QString file = childProgressFile(table);
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        testing::writeAll(file, "{\"format\": \"chordmap-practice progress\", \"version\": 99}");
+        const Run run = runPractice({"--stats", table});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("newer version"), run.err.constData());
+        QCOMPARE(testing::readAll(file),
+                 QByteArray("{\"format\": \"chordmap-practice progress\", \"version\": 99}"));
+    }
+};
+
+CHORDMAP_CORE_TEST_MAIN(TestPracticeStats)
+#include "tst_practicestats.moc"
