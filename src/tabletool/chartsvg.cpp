@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tabletool/chartsvg.h"
 
-#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <array>
 
 namespace chordmap {
 
@@ -14,47 +13,55 @@ namespace {
 
 using Attributes = QList<QPair<QString, QString>>;
 
-// The presentation attributes that children inherit from a group, with
-// the value they have when nothing sets them.
-const QHash<QString, QString>& inheritedDefaults() {
-    static const QHash<QString, QString> defaults = {
-        {QStringLiteral("fill-opacity"), QStringLiteral("1")},
-        {QStringLiteral("stroke-opacity"), QStringLiteral("1")},
-        {QStringLiteral("stroke-width"), QStringLiteral("1")},
-        {QStringLiteral("font-style"), QStringLiteral("normal")},
-    };
+// The presentation attributes that children inherit from a group.
+constexpr std::array<QLatin1StringView, 15> kInheritedNames = {
+    QLatin1StringView("fill"),
+    QLatin1StringView("fill-opacity"),
+    QLatin1StringView("fill-rule"),
+    QLatin1StringView("stroke"),
+    QLatin1StringView("stroke-opacity"),
+    QLatin1StringView("stroke-width"),
+    QLatin1StringView("stroke-linecap"),
+    QLatin1StringView("stroke-linejoin"),
+    QLatin1StringView("stroke-miterlimit"),
+    QLatin1StringView("stroke-dasharray"),
+    QLatin1StringView("stroke-dashoffset"),
+    QLatin1StringView("font-family"),
+    QLatin1StringView("font-size"),
+    QLatin1StringView("font-weight"),
+    QLatin1StringView("font-style"),
+};
+
+// The values in force for each inherited attribute, by its index above.
+using Inherited = std::array<QString, kInheritedNames.size()>;
+
+// What holds when nothing sets them.
+Inherited inheritedDefaults() {
+    Inherited defaults;
+    defaults[1] = QStringLiteral("1");       // fill-opacity
+    defaults[4] = QStringLiteral("1");       // stroke-opacity
+    defaults[5] = QStringLiteral("1");       // stroke-width
+    defaults[14] = QStringLiteral("normal"); // font-style
     return defaults;
 }
 
-bool isInherited(const QString& name) {
-    static const QSet<QString> names = {
-        QStringLiteral("fill"),
-        QStringLiteral("fill-opacity"),
-        QStringLiteral("fill-rule"),
-        QStringLiteral("stroke"),
-        QStringLiteral("stroke-opacity"),
-        QStringLiteral("stroke-width"),
-        QStringLiteral("stroke-linecap"),
-        QStringLiteral("stroke-linejoin"),
-        QStringLiteral("stroke-miterlimit"),
-        QStringLiteral("stroke-dasharray"),
-        QStringLiteral("stroke-dashoffset"),
-        QStringLiteral("font-family"),
-        QStringLiteral("font-size"),
-        QStringLiteral("font-weight"),
-        QStringLiteral("font-style"),
-    };
-    return names.contains(name);
+// The index of an inherited attribute, -1 for another.
+int inheritedIndex(QStringView name) {
+    for (size_t i = 0; i < kInheritedNames.size(); ++i) {
+        if (name == kInheritedNames[i])
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
-bool isIdentity(const QString& transform) {
-    return transform == QLatin1String("matrix(1,0,0,1,0,0)");
+bool isIdentity(QStringView transform) {
+    return transform == QLatin1StringView("matrix(1,0,0,1,0,0)");
 }
 
 // One open element: what its children inherit.
 struct Frame {
     QString name;
-    QHash<QString, QString> inherited;
+    Inherited inherited;
     Attributes written;
 };
 
@@ -65,8 +72,8 @@ public:
     std::optional<QByteArray> run(const QByteArray& svg);
 
 private:
-    Attributes reduced(const QXmlStreamAttributes& attributes,
-                       const QHash<QString, QString>& inherited, QHash<QString, QString>* mine);
+    Attributes reduced(const QXmlStreamAttributes& attributes, const Inherited& inherited,
+                       Inherited* mine);
     void closePendingGroup();
     void start(QXmlStreamReader& xml);
     void end();
@@ -82,25 +89,25 @@ private:
     int m_skipDepth = 0; // inside the generator's title or description
 };
 
-Attributes Compactor::reduced(const QXmlStreamAttributes& attributes,
-                              const QHash<QString, QString>& inherited,
-                              QHash<QString, QString>* mine) {
+Attributes Compactor::reduced(const QXmlStreamAttributes& attributes, const Inherited& inherited,
+                              Inherited* mine) {
     Attributes kept;
     *mine = inherited;
     for (const QXmlStreamAttribute& a : attributes) {
-        const QString name = a.qualifiedName().toString();
-        const QString value = xmlSafeText(a.value().toString());
-        if (name == QLatin1String("transform") && isIdentity(value))
+        const QStringView name = a.qualifiedName();
+        const QStringView value = a.value();
+        if (name == QLatin1StringView("transform") && isIdentity(value))
             continue;
         // The initial value, which nothing inherits.
-        if (name == QLatin1String("vector-effect") && value == QLatin1String("none"))
+        if (name == QLatin1StringView("vector-effect") && value == QLatin1StringView("none"))
             continue;
-        if (isInherited(name)) {
-            if (inherited.value(name) == value)
+        const int index = inheritedIndex(name);
+        if (index >= 0) {
+            if (inherited[index] == value)
                 continue;
-            mine->insert(name, value);
+            (*mine)[index] = value.toString();
         }
-        kept.append({name, value});
+        kept.append({name.toString(), xmlSafeText(value.toString())});
     }
     return kept;
 }
@@ -118,8 +125,8 @@ void Compactor::start(QXmlStreamReader& xml) {
         ++m_skipDepth;
         return;
     }
-    const QHash<QString, QString> inherited =
-        m_frames.isEmpty() ? inheritedDefaults() : m_frames.back().inherited;
+    static const Inherited defaults = inheritedDefaults();
+    const Inherited& inherited = m_frames.isEmpty() ? defaults : m_frames.back().inherited;
     Frame frame{name, {}, {}};
     const Attributes attributes = reduced(xml.attributes(), inherited, &frame.inherited);
     frame.written = attributes;
@@ -191,10 +198,11 @@ std::optional<QByteArray> Compactor::run(const QByteArray& svg) {
 } // namespace
 
 QString xmlSafeText(const QString& text) {
-    QString safe = text;
-    for (qsizetype i = 0; i < safe.size(); ++i) {
-        const char16_t c = safe[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < safe.size() && safe[i + 1].isLowSurrogate()) {
+    QString safe = text; // shared until a character is replaced
+    const QChar* chars = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = chars[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && chars[i + 1].isLowSurrogate()) {
             ++i;
             continue;
         }
