@@ -13,8 +13,11 @@
 #include "table/textformat.h"
 #include "tabletool/chart.h"
 #include "tabletool/chartlayout.h"
+#include "tabletool/chartpaint.h"
+#include "tabletool/chartsvg.h"
 #include "tabletool/charttext.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -23,6 +26,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest/QtTest>
@@ -424,6 +429,9 @@ private slots:
     void markupInTitleStaysText_data();
     void markupInTitleStaysText();
     void everyCodePointClassGivesWellFormedSvg();
+    void compactSvgDrawsTheSame_data();
+    void compactSvgDrawsTheSame();
+    void compactSvgMergesOnlyEqualGroups();
 };
 
 void TestChart::svgHoldsEveryNameItShows_data() {
@@ -1389,6 +1397,82 @@ void TestChart::everyCodePointClassGivesWellFormedSvg() {
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         QCOMPARE(title, expected);
     }
+}
+
+void TestChart::compactSvgDrawsTheSame_data() {
+    QTest::addColumn<ChordTable>("table");
+    QTest::newRow("full table") << fullTable();
+    QTest::newRow("every kind of slot") << mixedTable();
+    QTest::newRow("nothing on the pad") << offPadTable();
+}
+
+// The rewritten SVG draws exactly what the generator's own did, pixel for
+// pixel, in a fraction of the size.
+void TestChart::compactSvgDrawsTheSame() {
+    QFETCH(ChordTable, table);
+    const QSizeF page = chartPageSize(ChartOptions::Paper::A4);
+    QByteArray raw;
+    {
+        QBuffer buffer(&raw);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setResolution(72);
+        generator.setSize(page.toSize());
+        generator.setViewBox(QRectF(QPointF(0, 0), page));
+        QPainter painter(&generator);
+        paintChart(painter, table, ChartOptions(), page);
+    }
+    const std::optional<QByteArray> compact = compactSvg(raw, QStringLiteral("t"), QString());
+    QVERIFY(compact);
+    QVERIFY(compact->size() < raw.size() / 2);
+    auto render = [&](const QByteArray& svg) {
+        QSvgRenderer renderer(svg);
+        QImage image((page * 2).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        return image;
+    };
+    const QImage before = render(raw);
+    const QImage after = render(*compact);
+    QVERIFY(!before.isNull());
+    QVERIFY(before == after);
+}
+
+// Neighbouring groups become one only when their styles are the same; a
+// transform that moves anything stays.
+void TestChart::compactSvgMergesOnlyEqualGroups() {
+    // clang-format off
+    const QByteArray svg = R"svg(<?xml version="1.0"?>
+<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+<title>old</title><desc>old</desc>
+<g fill="none" stroke="black">
+<g fill="#ff0000" stroke="none" transform="matrix(1,0,0,1,0,0)"><rect x="0" y="0" width="1" height="1"/></g>
+<g fill="#ff0000" stroke="none" transform="matrix(1,0,0,1,0,0)"><rect x="1" y="0" width="1" height="1"/></g>
+<g fill="#00ff00" stroke="none"><rect x="2" y="0" width="1" height="1"/></g>
+<g fill="#00ff00" stroke="none" transform="matrix(1,0,0,1,5,0)"><rect x="3" y="0" width="1" height="1"/></g>
+<g fill="none" stroke="black"><text fill="#000000" xml:space="preserve" x="0" y="9"> a &amp; b </text></g>
+</g>
+</svg>)svg";
+    // clang-format on
+    const std::optional<QByteArray> compact =
+        compactSvg(svg, QStringLiteral("A & B"), QStringLiteral("<d>"));
+    QVERIFY(compact);
+    const QString out = QString::fromUtf8(*compact);
+    // The outer group, the two red ones as one, the two green ones apart,
+    // and the text's.
+    QCOMPARE(out.count(QStringLiteral("<g")), 5);
+    QCOMPARE(out.count(QStringLiteral("<rect")), 4);
+    QVERIFY(!out.contains(QStringLiteral("matrix(1,0,0,1,0,0)")));
+    QVERIFY(out.contains(QStringLiteral("matrix(1,0,0,1,5,0)")));
+    // The inner group repeats its parent's style: it keeps no attribute.
+    QVERIFY(out.contains(QStringLiteral("<g>")));
+    QVERIFY(out.contains(QStringLiteral("> a &amp; b </text>")));
+    QVERIFY(out.contains(QStringLiteral("<title>A &amp; B</title>")));
+    QVERIFY(out.contains(QStringLiteral("<desc>&lt;d&gt;</desc>")));
+    QVERIFY(!out.contains(QStringLiteral("old")));
+    QVERIFY(!compactSvg("<svg><g></svg>", QString(), QString()));
 }
 
 int main(int argc, char** argv) {
