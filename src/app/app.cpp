@@ -3,6 +3,7 @@
 #include "app/app.h"
 
 #include "app/menubar1.h"
+#include "table/translations.h"
 
 #include <QIcon>
 
@@ -13,6 +14,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(CHORDMAP_VERSION));
     setDesktopFileName(QStringLiteral("chordmap"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("chordmap")));
+    // Before the menu bar, whose texts are the first to be translated.
+    installTranslations();
     MenuBar1::instance();
 }
 

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
+#include "app/commandline.h"
 #include "table/files.h"
 #include "window/main.h"
 
 int main(int argc, char** argv) {
     chordmap::ignoreFileSizeSignal();
+    chordmap::answerInfoOptions(argc, argv);
     chordmap::App app(argc, argv);
-    chordmap::main window;
+    const chordmap::StartOptions options = chordmap::parseCommandLine(app);
+    chordmap::main window(options.tableFile);
     return app.exec();
 }

@@ -6,7 +6,9 @@
 #include "table/files.h"
 #include "window/filechooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <cstdio>
 
 namespace chordmap {
 
@@ -36,15 +38,32 @@ bool main::_Fileload_Action() {
     // A broken or looping link is not "nothing": reading it says what is wrong.
     if (path.isEmpty() || nothingAt(path))
         return false;
+    return loadTableFile(path);
+}
+
+bool main::loadTableFile(const QString& path) {
     QString error;
     const auto table = readTableFile(path, &error);
     if (!table) {
-        showMessage(
-            QStringLiteral("The table %1 could not be read: %2").arg(shownPath(path), error));
+        const QString text = tr("The table %1 could not be read: %2").arg(shownPath(path), error);
+        // Whoever started the program from a terminal reads it there too.
+        if (m_startingWithFile)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(text));
+        showMessage(text);
         return false;
     }
     showTable(*table);
     return true;
+}
+
+bool main::openStartFile() {
+    // Unlike a file picked in the dialog, a named file that is not there is
+    // worth a message: the reader says what is wrong.
+    m_startingWithFile = true;
+    const bool loaded = loadTableFile(m_startFile);
+    m_startingWithFile = false;
+    return loaded;
 }
 
 bool main::_FileSave_Action() {

@@ -19,8 +19,9 @@
 
 namespace chordmap {
 
-main::main()
-    : m_model(new ChordTableModel(this)), m_chooser(std::make_unique<DialogFileChooser>()) {
+main::main(const QString& tableFile)
+    : m_model(new ChordTableModel(this)), m_startFile(tableFile),
+      m_chooser(std::make_unique<DialogFileChooser>()) {
     m_keySlot.fill(-1);
     m_labelSlot.fill(-1);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &main::tableChanged);
@@ -64,7 +65,11 @@ void main::Event_Open() {
     initlb1();
     initkeytable();
     inidrawspace();
-    initconfig();
+    // A table named on the command line stands in for the default table.
+    // Should it not be readable, the default table is shown after all, so
+    // that nothing is lost by a Save Default after a failed start.
+    if (m_startFile.isEmpty() || !openStartFile())
+        initconfig();
 }
 
 void main::Event_Close() {

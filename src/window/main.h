@@ -40,7 +40,9 @@ class main : public QMainWindow {
     Q_OBJECT
 
 public:
-    main();
+    // Opens with the default table, or with the table file `tableFile`
+    // in its place (read as Load reads it).
+    explicit main(const QString& tableFile = QString());
     ~main() override;
 
     // --- State ---
@@ -127,6 +129,9 @@ public:
     bool _Fileload_Action();
     bool _FileSave_Action();
     bool _FileSaveDefault_Action();
+    // Reads the table file at `path` and shows it; on failure says why and
+    // keeps the table shown.
+    bool loadTableFile(const QString& path);
 
     // --- Character table (tableslots.cpp, tableio.cpp, filecommands.cpp) ---
     void initlb1();
@@ -174,6 +179,7 @@ protected:
 private:
     void saveconfig();
     void anchorControls();
+    bool openStartFile();
     // Keeps the lists, grids and captions in step with the table.
     void tableChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                       const QList<int>& roles);
@@ -182,6 +188,8 @@ private:
     void findCaptionSlots();
 
     ChordTableModel* m_model = nullptr;
+    QString m_startFile;
+    bool m_startingWithFile = false;
     int m_selected = -1;
     QList<int> m_keytable;
     std::array<int, kPadKeys> m_keySlot{};
