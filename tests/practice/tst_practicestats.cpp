@@ -218,6 +218,8 @@ private slots:
     void helpAndVersion() {
         const Run help = runPractice({"--help"});
         QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.startsWith("Usage: chordmap-practice [options] [FILE]\n"),
+                 help.out.constData());
         for (const char* option : {"--text", "--target-cpm", "--review", "--words", "--stats",
                                    "--format", "--hint-delay", "--version"})
             QVERIFY2(help.out.contains(option), option);

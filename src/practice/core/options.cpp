@@ -112,7 +112,9 @@ ParsedCommandLine parsePracticeCommandLine(const QStringList& arguments) {
     ParsedCommandLine parsed;
     if (p.parser.isSet(p.help)) {
         parsed.outcome = ParsedCommandLine::Exit;
-        parsed.output = p.parser.helpText();
+        // Without an application object the parser cannot know the
+        // program's name, and says "<executable_name>".
+        parsed.output = p.parser.helpText().replace(QLatin1String("<executable_name>"), kProgram);
         return parsed;
     }
     if (p.parser.isSet(p.version)) {
