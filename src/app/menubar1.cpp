@@ -18,22 +18,22 @@ MenuBar1* MenuBar1::instance() {
 }
 
 MenuBar1::MenuBar1() {
-    FileMenu = addMenu(QStringLiteral("&File"));
+    FileMenu = addMenu(tr("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     FileMenu->menuAction()->setObjectName(QStringLiteral("FileMenu"));
 
-    FileQuit = FileMenu->addAction(QStringLiteral("&Quit"));
+    FileQuit = FileMenu->addAction(tr("&Quit"));
     FileQuit->setObjectName(QStringLiteral("FileQuit"));
     FileQuit->setShortcut(QKeySequence::Quit);
     FileQuit->setMenuRole(QAction::QuitRole);
     // Quitting saves nothing and asks nothing.
     connect(FileQuit, &QAction::triggered, qApp, [] { QCoreApplication::exit(0); });
 
-    Fileload = FileMenu->addAction(QStringLiteral("Load"));
+    Fileload = FileMenu->addAction(tr("Load"));
     Fileload->setObjectName(QStringLiteral("Fileload"));
-    FileSave = FileMenu->addAction(QStringLiteral("Save"));
+    FileSave = FileMenu->addAction(tr("Save"));
     FileSave->setObjectName(QStringLiteral("FileSave"));
-    FileSaveDefault = FileMenu->addAction(QStringLiteral("Save Default"));
+    FileSaveDefault = FileMenu->addAction(tr("Save Default"));
     FileSaveDefault->setObjectName(QStringLiteral("FileSaveDefault"));
 }
 

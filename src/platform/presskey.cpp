@@ -77,7 +77,8 @@ bool FocusWidgetSink::deliver(const SyntheticKey& key, QString* error) {
     QWidget* target = focusTarget();
     if (!target) {
         if (error)
-            *error = QStringLiteral("No focused widget to receive the key");
+            *error = QCoreApplication::translate("chordmap::PressKey",
+                                                 "No focused widget to receive the key");
         return false;
     }
     // QKeyEvent::modifiers() flips the key's own flag for a modifier key
@@ -109,11 +110,13 @@ void PressKey::Press() {
 
     KeyTranslation main;
     if (!translateKeycode(Keycode, &main)) {
-        Lasterror = QStringLiteral("Unknown key code %1").arg(Keycode);
+        Lasterror =
+            QCoreApplication::translate("chordmap::PressKey", "Unknown key code %1").arg(Keycode);
         return;
     }
     if (Charcode != 0 && !validCharcode(Charcode)) {
-        Lasterror = QStringLiteral("Invalid character code %1").arg(Charcode);
+        Lasterror = QCoreApplication::translate("chordmap::PressKey", "Invalid character code %1")
+                        .arg(Charcode);
         return;
     }
 
@@ -149,7 +152,10 @@ void PressKey::Press() {
         if (sink->deliver(SyntheticKey{press, k, mods, t}, &error))
             return true;
         if (Lasterror.isEmpty())
-            Lasterror = error.isEmpty() ? QStringLiteral("The key could not be delivered") : error;
+            Lasterror = error.isEmpty()
+                            ? QCoreApplication::translate("chordmap::PressKey",
+                                                          "The key could not be delivered")
+                            : error;
         return false;
     };
 

@@ -4,6 +4,7 @@
 
 #include "table/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,8 +13,8 @@
 namespace chordmap {
 
 QString DialogFileChooser::chooseTableToOpen(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Select a ORN-5 file"), dialogStartFolder(),
-                       kTableFileFilter);
+    QFileDialog dialog(parent, QCoreApplication::translate("chordmap::main", "Select a ORN-5 file"),
+                       dialogStartFolder(), kTableFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectFile(QStringLiteral("orn5.cbt"));
@@ -23,8 +24,8 @@ QString DialogFileChooser::chooseTableToOpen(QWidget* parent) {
 }
 
 QString DialogFileChooser::chooseTableToSave(QWidget* parent, const QString& suggestedName) {
-    QFileDialog dialog(parent, QStringLiteral("Select a cbt file"), dialogStartFolder(),
-                       kTableFileFilter);
+    QFileDialog dialog(parent, QCoreApplication::translate("chordmap::main", "Select a cbt file"),
+                       dialogStartFolder(), kTableFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggestedName);
@@ -37,11 +38,12 @@ QString DialogFileChooser::chooseTableToSave(QWidget* parent, const QString& sug
         // extension rule leads to. "No" goes back to the dialog.
         if (path == chosen || !QFileInfo::exists(path))
             return path;
-        const auto answer =
-            QMessageBox::question(parent, QStringLiteral("Replace file"),
-                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                      .arg(QDir::toNativeSeparators(path)),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const auto answer = QMessageBox::question(
+            parent, QCoreApplication::translate("chordmap::main", "Replace file"),
+            QCoreApplication::translate("chordmap::main",
+                                        "%1 already exists.\nDo you want to replace it?")
+                .arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer == QMessageBox::Yes)
             return path;
     }

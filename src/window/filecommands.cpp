@@ -72,8 +72,7 @@ bool main::_FileSave_Action() {
         return false;
     QString error;
     if (!saveTableFile(path, currentTable(), &error)) {
-        showMessage(
-            QStringLiteral("The table could not be saved to %1: %2").arg(shownPath(path), error));
+        showMessage(tr("The table could not be saved to %1: %2").arg(shownPath(path), error));
         return false;
     }
     return true;
@@ -87,24 +86,23 @@ bool main::_FileSaveDefault_Action() {
 void main::saveconfig() {
     const QString folder = configFolder();
     if (folder.isEmpty()) {
-        showMessage(QStringLiteral("config directory missing ") + kConfigFileName);
+        showMessage(tr("config directory missing ") + kConfigFileName);
         return;
     }
     const QString path = QDir(folder).filePath(kConfigFileName);
     QString error;
     if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("the folder could not be created");
+        error = tr("the folder could not be created");
     } else if (saveTableFile(path, currentTable(), &error)) {
         return;
     }
-    showMessage(QStringLiteral("The default table could not be saved to %1: %2")
-                    .arg(shownPath(path), error));
+    showMessage(tr("The default table could not be saved to %1: %2").arg(shownPath(path), error));
 }
 
 void main::initconfig() {
     const QString folder = configFolder();
     if (folder.isEmpty()) {
-        showMessage(QStringLiteral("config directory missing ") + kConfigFileName);
+        showMessage(tr("config directory missing ") + kConfigFileName);
         return;
     }
     const QString path = QDir(folder).filePath(kConfigFileName);
@@ -112,14 +110,13 @@ void main::initconfig() {
     // Default creates it. Anything at the path, even a broken or looping
     // link, is read, so that the message says what is wrong with it.
     if (nothingAt(path)) {
-        showMessage(QStringLiteral("config file missing ") + shownPath(path));
+        showMessage(tr("config file missing ") + shownPath(path));
         return;
     }
     QString error;
     const auto table = readTableFile(path, &error);
     if (!table) {
-        showMessage(QStringLiteral("The default table %1 could not be read: %2")
-                        .arg(shownPath(path), error));
+        showMessage(tr("The default table %1 could not be read: %2").arg(shownPath(path), error));
         return;
     }
     showTable(*table);

@@ -26,7 +26,7 @@ void main::rbmode_Action(QRadioButton* button) {
         return;
     }
     if (m_selected == -1) {
-        showMessage(QStringLiteral(" Select key to modify first"));
+        showMessage(tr(" Select key to modify first"));
         return;
     }
     m_kset->setVisible(true);
@@ -87,11 +87,11 @@ void main::kedit_action(cbkey* key) {
 }
 
 void main::kedit_open1(cbkey* key) {
-    key->setcaption(0, QStringLiteral("Edit"));
+    key->setcaption(0, tr("Edit"));
 }
 
 void main::kshift_open1(cbkey* key) {
-    key->setcaption(0, QStringLiteral("Shift"));
+    key->setcaption(0, tr("Shift"));
 }
 
 void main::kshift_action(cbkey* key) {
@@ -103,7 +103,7 @@ void main::kshift_litchange(cbkey*) {
 }
 
 void main::cbkey2_open1(cbkey* key) {
-    key->setcaption(0, QStringLiteral("space"));
+    key->setcaption(0, tr("space"));
 }
 
 void main::cbkey2_action(cbkey*) {
@@ -119,7 +119,7 @@ void main::pix_action(cbkey* key) {
 }
 
 void main::knum_open1(cbkey* key) {
-    key->setcaption(0, QStringLiteral("Num"));
+    key->setcaption(0, tr("Num"));
 }
 
 void main::knum_action(cbkey* key) {

@@ -69,7 +69,7 @@ void main::Layout() {
     setCentralWidget(m_content);
     m_content->installEventFilter(this);
 
-    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowTitle(tr("Untitled"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
@@ -90,25 +90,25 @@ void main::CreateControls() {
     auto* keyboardPage = new QWidget;
     auto* keysPage = new QWidget;
     auto* helpPage = new QWidget;
-    m_TabPanel1->addTab(keyboardPage, QStringLiteral("Keyboard"));
-    m_TabPanel1->addTab(keysPage, QStringLiteral("Keys"));
-    m_TabPanel1->addTab(helpPage, QStringLiteral("Help"));
+    m_TabPanel1->addTab(keyboardPage, tr("Keyboard"));
+    m_TabPanel1->addTab(keysPage, tr("Keys"));
+    m_TabPanel1->addTab(helpPage, tr("Help"));
     m_TabPanel1->setCurrentIndex(0);
     place(m_TabPanel1, 14, 2, 280, 509);
     for (QWidget* page : {keyboardPage, keysPage, helpPage})
         page->installEventFilter(this);
 
     // 2 GroupBox1
-    m_GroupBox1 = new QGroupBox(QStringLiteral("Normal/Patter Define"), keyboardPage);
+    m_GroupBox1 = new QGroupBox(tr("Normal/Patter Define"), keyboardPage);
     m_GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     place(m_GroupBox1, 24, 377, 253, 100);
 
     // 3, 4 rbmode(0), rbmode(1): one group inside GroupBox1
-    const char* const modeTexts[] = {"Normal", "Define"};
+    const char* const modeTexts[] = {QT_TR_NOOP("Normal"), QT_TR_NOOP("Define")};
     const int modeTops[] = {404, 436};
     const int modeWidths[] = {81, 64};
     for (int i = 0; i < 2; ++i) {
-        auto* rb = new QRadioButton(QString::fromLatin1(modeTexts[i]), m_GroupBox1);
+        auto* rb = new QRadioButton(tr(modeTexts[i]), m_GroupBox1);
         rb->setObjectName(QStringLiteral("rbmode%1").arg(i));
         place(rb, 38, modeTops[i], modeWidths[i], 20);
         m_rbmode.add(rb);
@@ -116,10 +116,10 @@ void main::CreateControls() {
         connect(rb, &QRadioButton::clicked, this, [this, rb] { rbmode_Action(rb); });
     }
     m_rbmode.at(0)->setChecked(true);
-    m_rbmode.at(1)->setToolTip(QStringLiteral("Define key paterns"));
+    m_rbmode.at(1)->setToolTip(tr("Define key paterns"));
 
     // 5 kset
-    m_kset = new QPushButton(QStringLiteral("Set"), m_GroupBox1);
+    m_kset = new QPushButton(tr("Set"), m_GroupBox1);
     m_kset->setObjectName(QStringLiteral("kset"));
     setupPushButton(m_kset);
     place(m_kset, 140, 436, 50, 24);
@@ -128,7 +128,7 @@ void main::CreateControls() {
     connect(m_kset, &QPushButton::clicked, this, [this] { kset_Action(m_kset); });
 
     // 6 ktest
-    m_ktest = new QPushButton(QStringLiteral("Test"), m_GroupBox1);
+    m_ktest = new QPushButton(tr("Test"), m_GroupBox1);
     m_ktest->setObjectName(QStringLiteral("ktest"));
     setupPushButton(m_ktest);
     place(m_ktest, 140, 402, 60, 22);
@@ -240,7 +240,7 @@ void main::CreateControls() {
         connect(list, &cblistbox::celledited, this, &main::lb1_celledited);
         return list;
     };
-    addList(0, 314, 15)->setToolTip(QStringLiteral("Select character to edit"));
+    addList(0, 314, 15)->setToolTip(tr("Select character to edit"));
 
     m_strip = new GridStrip(content);
     m_strip->setObjectName(QStringLiteral("pix2"));
@@ -265,13 +265,13 @@ void main::CreateControls() {
     addList(5, 314, 455);
 
     // 23 kcopy, 24 kclear
-    m_kcopy = new QPushButton(QStringLiteral("Copy to Clipboard"), content);
+    m_kcopy = new QPushButton(tr("Copy to Clipboard"), content);
     m_kcopy->setObjectName(QStringLiteral("kcopy"));
     setupPushButton(m_kcopy);
     place(m_kcopy, 674, 473, 185, 38);
     connect(m_kcopy, &QPushButton::clicked, this, [this] { kcopy_Action(m_kcopy); });
 
-    m_kclear = new QPushButton(QStringLiteral("Clear"), content);
+    m_kclear = new QPushButton(tr("Clear"), content);
     m_kclear->setObjectName(QStringLiteral("kclear"));
     setupPushButton(m_kclear);
     place(m_kclear, 899, 473, 77, 38);

@@ -2,21 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace chordmap {
 
 QString helpText() {
+    // Translated with the window's other words.
     const QStringList paragraphs = {
-        QStringLiteral(
+        QCoreApplication::translate(
+            "chordmap::main",
             "To define/modify a key pattern, first select it by clicking on the character "
             "you wish to edit to the right of this panel."),
-        QStringLiteral("Then select the Define radio button, edit the patern and click on set to "
-                       "save it. You can then click on another character and define/edit its "
-                       "pattern."),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "chordmap::main",
+            "Then select the Define radio button, edit the patern and click on set to "
+            "save it. You can then click on another character and define/edit its "
+            "pattern."),
+        QCoreApplication::translate(
+            "chordmap::main",
             "Once finished save the paterns to file, you can load them again next time. "),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "chordmap::main",
             "If you enter a pattern then depress the Test Button the program will search "
             "for the pattern and if found enter it on the far right panel"),
     };
@@ -24,6 +31,9 @@ QString helpText() {
 }
 
 QString keyNamesText() {
+    // The special names that Test understands in a slot. They are what the
+    // user types into the lists, the same in every language, so they are
+    // not translated.
     const QStringList names = {
         QStringLiteral("Tab"),  QStringLiteral("Enter"), QStringLiteral("Space"),
         QStringLiteral("Del"),  QStringLiteral("Shift"), QStringLiteral("Up"),
