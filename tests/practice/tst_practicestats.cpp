@@ -198,7 +198,7 @@ private slots:
         QVERIFY2(out.contains(QStringLiteral("e\t0\t1\t4\t1\t300\t0.86\t2026-06-03T08:30:00Z\t"
                                              "Enter (1), r (2)")),
                  qPrintable(out));
-        QVERIFY(out.contains(QStringLiteral("11 attempts, 1 misses, 60.0 characters per minute")));
+        QVERIFY(out.contains(QStringLiteral("11 answered, 1 missed, 60.0 characters per minute")));
     }
 
     void defaultTable() {

@@ -133,7 +133,7 @@ QString statsText(const QString& tablePath, const QList<TargetStats>& stats,
     }
     out << '\n' << tr("Sessions: %1").arg(sessions.size()) << '\n';
     for (const SessionRecord& s : sessions) {
-        out << tr("%1 to %2: %3 attempts, %4 misses, %5 characters per minute")
+        out << tr("%1 to %2: %3 answered, %4 missed, %5 characters per minute")
                    .arg(isoUtc(s.start), isoUtc(s.end))
                    .arg(s.attempts)
                    .arg(s.misses)
