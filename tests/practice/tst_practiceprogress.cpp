@@ -258,6 +258,29 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    void changedChordStartsFreshAndKeepsTheOld() {
+        const QList<Target> before = practiceTargets(testing::practiceTable());
+        Progress p;
+        p.tablePath = kTable;
+        p.recordAttempt(before[0], 300, false, {}, 400);
+        // The same name on another chord is another target.
+        ChordTable moved = testing::practiceTable();
+        moved.chords.set(0, keyChord(12));
+        const QList<Target> after = practiceTargets(moved);
+        QCOMPARE(after[0].name, before[0].name);
+        QVERIFY(!p.find(after[0]));
+        p.recordAttempt(after[0], 250, false, {}, 400);
+        QCOMPARE(p.find(after[0])->attempts, 1);
+        QCOMPARE(p.find(before[0])->attempts, 1);
+        QCOMPARE(p.find(before[0])->timesMs, QList<int>{300});
+        // Both survive the file.
+        QString error;
+        const auto back = parseProgress(serializeProgress(p), &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->records().size(), 2);
+        QCOMPARE(back->find(before[0])->timesMs, QList<int>{300});
+    }
+
     void storeReloadsWhatItSaved() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("progress.json"));
