@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         whole.open(QIODevice::ReadOnly);
         QTextStream stream(&whole);
         prepare(stream, autoDetect);
-        expected = plainLines(stream.readAll());
+        expected = plainLines(withoutLoneSurrogates(stream.readAll()));
     }
 
     QStringList lines;

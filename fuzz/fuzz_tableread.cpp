@@ -94,10 +94,8 @@ QString throughUtf8(const QString& s) {
 
 void checkAgainstPlainReading(const ChordTable& table, QByteArrayView bytes) {
     // A surrogate without its partner (only UTF-16 can hold one) reads as
-    // U+FFFD, as it would after a trip through UTF-8.
-    QStringList lines = plainLines(plainText(bytes));
-    for (QString& line : lines)
-        line = throughUtf8(line);
+    // U+FFFD.
+    const QStringList lines = plainLines(withoutLoneSurrogates(plainText(bytes)));
     qsizetype next = 0;
     QStringList patterns;
     bool marker = false;

@@ -23,3 +23,21 @@ inline QStringList plainLines(const QString& text) {
         lines << text.mid(start);
     return lines;
 }
+
+// `text` with every surrogate that lacks its partner replaced by U+FFFD, as
+// the reader reads it. Line ends are no surrogates, so this may be done
+// before or after the split.
+inline QString withoutLoneSurrogates(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+        } else {
+            out += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+        }
+    }
+    return out;
+}

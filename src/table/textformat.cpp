@@ -16,7 +16,7 @@ QString splittab(QString& rest) {
         return field;
     }
     QString field = rest.left(tab).trimmed();
-    rest = rest.mid(tab + 1);
+    rest.remove(0, tab + 1); // in place: a name line may be huge
     return field;
 }
 
@@ -195,6 +195,23 @@ QString LineReader::readLine() {
     return withLoneSurrogatesReplaced(readLineAsItIs());
 }
 
+// The unread text up to `end`, with reading to go on at `next`. A line
+// longer than a chunk, which always starts the buffer, takes the buffer
+// itself, so that it is not held twice; the little text after it (at most
+// one chunk) is copied instead.
+QString LineReader::takeLine(qsizetype end, qsizetype next) {
+    if (m_pos == 0 && end > m_chunk && m_buffer.size() - next <= m_chunk) {
+        QString rest = m_buffer.mid(next);
+        QString line = std::move(m_buffer);
+        line.truncate(end);
+        m_buffer = std::move(rest);
+        return line;
+    }
+    QString line = m_buffer.mid(m_pos, end - m_pos);
+    m_pos = next;
+    return line;
+}
+
 QString LineReader::readLineAsItIs() {
     if (!hasMore())
         return QString();
@@ -207,18 +224,13 @@ QString LineReader::readLineAsItIs() {
         for (qsizetype i = m_pos + scanned; i < size; ++i) {
             const char16_t c = data[i].unicode();
             if (c == u'\n' || c == u'\r') {
-                QString line = m_buffer.mid(m_pos, i - m_pos);
-                m_pos = i + 1;
                 m_skipLf = c == u'\r';
-                return line;
+                return takeLine(i, i + 1);
             }
         }
         scanned = size - m_pos;
-        if (!fill()) {
-            QString line = m_buffer.mid(m_pos);
-            m_pos = m_buffer.size();
-            return line;
-        }
+        if (!fill())
+            return takeLine(m_buffer.size(), m_buffer.size());
     }
 }
 

@@ -72,6 +72,7 @@ public:
 
 private:
     QString readLineAsItIs();
+    QString takeLine(qsizetype end, qsizetype next);
     bool fill();
     bool hasMore();
 
