@@ -565,7 +565,7 @@ int runExport(const QStringList& arguments) {
     if (const int status = checkOutput(line, file, out); status >= 0)
         return status;
 
-    const auto bytes = readOrReport(file);
+    auto bytes = readOrReport(file);
     if (!bytes)
         return kExitFailure;
     const ChordTable table = readTable(*bytes);
@@ -578,8 +578,10 @@ int runExport(const QStringList& arguments) {
         const QByteArray notes = findingsText(shown, firmwareFindings(*bytes, *kind->firmware));
         std::fputs(notes.constData(), stderr);
     } else if (*kind->exchange == Exchange::Json) {
+        bytes.reset(); // not needed any more: a huge table is held once less
         written = tableToJson(table);
     } else {
+        bytes.reset();
         warnOfFormulas(table);
         // On a terminal the CSV is for reading, and its controls are shown
         // escaped; a pipe or a file gets the exact bytes, which import reads

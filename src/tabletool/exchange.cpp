@@ -191,32 +191,51 @@ template <typename Given> QString missingSlots(const Given& given) {
 
 // ---- JSON -------------------------------------------------------------------
 
-// How JSON output writes one UTF-16 code unit inside a string: "" when it
-// goes through as it is. Quote, backslash and the C0 controls are escaped as
-// Qt's writer does; DEL, C1 and the bidirectional controls as \uXXXX, so
-// that the file shows no raw terminal controls.
-QByteArray jsonEscape(char16_t c) {
+// How JSON output writes one UTF-16 code unit inside a string: into `to`,
+// returning the length, 0 when it goes through as it is. Quote, backslash
+// and the C0 controls are escaped as Qt's writer does; DEL, C1 and the
+// bidirectional controls as \uXXXX, so that the file shows no raw terminal
+// controls.
+int jsonEscape(char16_t c, char* to) {
+    char shortForm = 0;
     switch (c) {
     case u'"':
-        return "\\\"";
+        shortForm = '"';
+        break;
     case u'\\':
-        return "\\\\";
+        shortForm = '\\';
+        break;
     case u'\b':
-        return "\\b";
+        shortForm = 'b';
+        break;
     case u'\f':
-        return "\\f";
+        shortForm = 'f';
+        break;
     case u'\n':
-        return "\\n";
+        shortForm = 'n';
+        break;
     case u'\r':
-        return "\\r";
+        shortForm = 'r';
+        break;
     case u'\t':
-        return "\\t";
+        shortForm = 't';
+        break;
     default:
         break;
     }
-    if (c < 0x20 || isTerminalControl(c))
-        return "\\u" + QByteArray::number(uint(c), 16).rightJustified(4, '0');
-    return QByteArray();
+    if (shortForm) {
+        to[0] = '\\';
+        to[1] = shortForm;
+        return 2;
+    }
+    if (c >= 0x20 && !isTerminalControl(c))
+        return 0;
+    static const char hex[] = "0123456789abcdef";
+    to[0] = '\\';
+    to[1] = 'u';
+    for (int i = 0; i < 4; ++i)
+        to[2 + i] = hex[(c >> (12 - 4 * i)) & 0xF];
+    return 6;
 }
 
 // Writes `s` as a JSON string literal to `out`, or with `out` null only
@@ -234,6 +253,7 @@ qsizetype writeJsonString(QStringView s, QByteArray* out) {
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
         char utf8[4];
+        char utf8Escape[6];
         if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
             const char32_t code = QChar::surrogateToUcs4(c, s[i + 1].unicode());
             ++i;
@@ -244,8 +264,8 @@ qsizetype writeJsonString(QStringView s, QByteArray* out) {
             put(utf8, 4);
         } else if (QChar::isSurrogate(c)) {
             put("\xEF\xBF\xBD", 3);
-        } else if (const QByteArray escaped = jsonEscape(c); !escaped.isEmpty()) {
-            put(escaped.constData(), escaped.size());
+        } else if (const int n = jsonEscape(c, utf8Escape); n > 0) {
+            put(utf8Escape, n);
         } else if (c < 0x80) {
             utf8[0] = char(c);
             put(utf8, 1);

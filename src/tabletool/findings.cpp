@@ -300,8 +300,12 @@ private:
     }
 
     void checkPatternLines() {
-        const QByteArray saved = tableBytes(m_table);
-        m_savedLines = QString::fromUtf8(saved).split(u'\n');
+        // The chord lines and the marker that Save writes, the table's own
+        // strings: the reader leaves no lone surrogate, so UTF-8 changes
+        // none. Name lines are joined one at a time, in checkNameLines.
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            m_savedLines << m_table.chord(slot);
+        m_savedLines << kCharMarker;
         for (int slot = 0; slot < m_layout.patterns.size(); ++slot) {
             const FileLine& line = m_layout.patterns[slot];
             QStringList changes;
@@ -323,7 +327,8 @@ private:
                    markerChanges);
         for (int slot = 0; slot < m_layout.names.size(); ++slot) {
             const FileLine& line = m_layout.names[slot];
-            const QString saved = m_savedLines.value(kSlotCount + 1 + slot);
+            const QString saved = joinNameLine({m_table.name(slot, 3), m_table.name(slot, 2),
+                                                m_table.name(slot, 1), m_table.name(slot, 0)});
             reportLine(line, QStringLiteral("the name line of slot %1").arg(slot), {slot},
                        nameChanges(line.text, saved));
             checkFieldCount(line, slot);
