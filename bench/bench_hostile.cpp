@@ -201,7 +201,9 @@ int main(int argc, char** argv) {
         const double in = double(inputBytes);
         const double peak = run.peakKib * 1024.0;
         const double base = bare.peakKib * 1024.0;
-        const bool memoryWithin = peak <= 10 * in + base;
+        // A megabyte of slack, as for the output: the arguments and the
+        // program's own small allocations are no input.
+        const bool memoryWithin = peak <= 10 * in + base + 1e6;
         const double outBound = 2 * in + 1e6;
         const qint64 written = run.outBytes + run.errBytes;
         const bool outputWithin = !row.report || written <= outBound;
@@ -216,7 +218,7 @@ int main(int argc, char** argv) {
                     row.report ? qPrintable(QString::number(outBound / 1e6, 'f', 1)) : "-", run.ms,
                     within ? "ok" : "OVER", run.status);
     }
-    std::printf("memory bound: 10 x input + the base; output bound (reports): 2 x input "
+    std::printf("memory bound: 10 x input + the base + 1 MB; output bound (reports): 2 x input "
                 "+ 1 MB, standard output and error together\n");
     return allWithin ? 0 : 1;
 }

@@ -327,10 +327,14 @@ private:
                    markerChanges);
         for (int slot = 0; slot < m_layout.names.size(); ++slot) {
             const FileLine& line = m_layout.names[slot];
-            const QString saved = joinNameLine({m_table.name(slot, 3), m_table.name(slot, 2),
-                                                m_table.name(slot, 1), m_table.name(slot, 0)});
-            reportLine(line, QStringLiteral("the name line of slot %1").arg(slot), {slot},
-                       nameChanges(line.text, saved));
+            const QStringList rows{m_table.name(slot, 3), m_table.name(slot, 2),
+                                   m_table.name(slot, 1), m_table.name(slot, 0)};
+            // Joined only when it differs, as it rarely does: a huge name
+            // line is then not held once more.
+            const QStringList changes = writesBack(line.text, rows)
+                                            ? QStringList()
+                                            : nameChanges(line.text, joinNameLine(rows));
+            reportLine(line, QStringLiteral("the name line of slot %1").arg(slot), {slot}, changes);
             checkFieldCount(line, slot);
         }
     }
@@ -349,6 +353,22 @@ private:
                       "becomes %4")
                 .arg(QString::number(slot), QString::number(fields.size()),
                      quoted(fields[kNameRows]), quoted(row0)));
+    }
+
+    // True when `text` is the four rows joined by TABs, as Save writes them.
+    static bool writesBack(QStringView text, const QStringList& rows) {
+        qsizetype at = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (i > 0) {
+                if (at >= text.size() || text[at] != u'\t')
+                    return false;
+                ++at;
+            }
+            if (text.sliced(at).left(rows[i].size()) != rows[i])
+                return false;
+            at += rows[i].size();
+        }
+        return at == text.size();
     }
 
     // Says how Save changes a name line, `saved` being what it writes.
