@@ -3,7 +3,6 @@
 #include "controls/accessibility.h"
 
 #include "controls/cbkey.h"
-#include "controls/shownname.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,9 +16,8 @@ public:
     explicit CbkeyAccessible(cbkey* key) : QAccessibleWidget(key, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
-        // A screen reader gets no more of a long name than the screen.
         if (t == QAccessible::Name)
-            return shownName(key()->shownCaption());
+            return key()->spokenName();
         return QAccessibleWidget::text(t);
     }
 

@@ -54,6 +54,31 @@ QString cbkey::shownCaption() const {
     return caption.at(capnum);
 }
 
+void cbkey::setPlaceName(const QString& place) {
+    if (place == m_placeName)
+        return;
+    m_placeName = place;
+    nameChanged();
+}
+
+QString cbkey::spokenName() const {
+    // A screen reader gets no more of a long name than the screen.
+    const QString shown = shownName(shownCaption());
+    if (m_placeName.isEmpty())
+        return shown;
+    if (shown.isEmpty())
+        return m_placeName;
+    //: A pad key for a screen reader: its place, then the name it shows.
+    return tr("%1: %2").arg(m_placeName, shown);
+}
+
+void cbkey::nameChanged() {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent ev(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
 int cbkey::effectiveTextSize() const {
     if (textsize > 0)
         return textsize;
@@ -112,10 +137,7 @@ void cbkey::setcaption(int i, const QString& s) {
     caption[i] = s;
     if (i == capnum) {
         Invalidate();
-        if (QAccessible::isActive()) {
-            QAccessibleEvent ev(this, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&ev);
-        }
+        nameChanged();
     }
 }
 
@@ -126,10 +148,7 @@ void cbkey::selcaption(int i) {
         return;
     capnum = i;
     Invalidate();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent ev(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&ev);
-    }
+    nameChanged();
 }
 
 void cbkey::setlit(bool b) {

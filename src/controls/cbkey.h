@@ -53,6 +53,13 @@ public:
 
     // The caption slot that is shown, or "" when there is none.
     QString shownCaption() const;
+    // Where the key sits, for a screen reader ("key 1, row 1"); its name is
+    // then the place and the shown caption. "" (the default) leaves the
+    // caption alone as the name.
+    void setPlaceName(const QString& place);
+    QString placeName() const { return m_placeName; }
+    // What a screen reader calls the key.
+    QString spokenName() const;
     // Text size in points that painting uses (resolves textsize 0).
     int effectiveTextSize() const;
 
@@ -71,7 +78,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void nameChanged();
     Qt::MouseButton m_pressButton = Qt::NoButton;
+    QString m_placeName;
 };
 
 } // namespace chordmap

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pad/gridsquare.h"
 
+#include "pad/gridaccessible.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -31,6 +33,7 @@ void GridSquare::setBorder(color c, int width) {
 }
 
 GridStrip::GridStrip(QWidget* parent) : QWidget(parent) {
+    installGridAccessibility();
     // Only the squares are painted; clicks reach the lists below.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

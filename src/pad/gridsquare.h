@@ -60,6 +60,8 @@ public:
 
     // Called by a square whose look or place changed.
     void squareChanged(const QRect& oldRect, const QRect& newRect);
+    // The squares' area in content coordinates, which the strip covers.
+    QRect area() const { return m_area; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

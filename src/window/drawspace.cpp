@@ -28,8 +28,11 @@ void main::inidrawspace() {
 
     for (int k = 1; k < keys; ++k)
         newpix();
-    for (int k = 0; k < keys; ++k)
+    for (int k = 0; k < keys; ++k) {
         placeInContent(pix(k), m_content, padKeyRect(pad, k));
+        //: Where a pad key sits, for a screen reader: its column, then its row.
+        pix(k)->setPlaceName(tr("key %1, row %2").arg(k % wpix + 1).arg(k / wpix + 1));
+    }
 
     const int squares = (maxchar + 1) * wpix * hpix;
     for (int i = 1; i < squares; ++i)

@@ -244,6 +244,7 @@ void main::CreateControls() {
 
     m_strip = new GridStrip(content);
     m_strip->setObjectName(QStringLiteral("pix2"));
+    m_strip->setAccessibleName(tr("Chord grids"));
     GridSquare* square0 = m_strip->addSquare();
     square0->setGeometry(kPix20);
     square0->setFill(0xFFFFFF);

@@ -13,6 +13,9 @@
 namespace chordmap {
 
 void main::lb1_Open(cblistbox* list) {
+    const int first = slotAt(m_lb1.indexOf(list), 0);
+    //: A character list for a screen reader, by the slots it holds.
+    list->setAccessibleName(tr("Slots %1–%2").arg(first).arg(first + kSlotsPerList - 1));
     list->setColumnCount(8);
     for (int c = 0; c < 8; ++c)
         list->setColumnCentred(c);

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace chordmap {
+
+// Makes screen readers see a GridStrip as a group with one picture per
+// slot ("Slot 5"), described by the keys of its chord. Safe to call any
+// number of times.
+void installGridAccessibility();
+
+} // namespace chordmap
