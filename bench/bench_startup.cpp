@@ -5,7 +5,15 @@
 #include "app/app.h"
 #include "app/menubar1.h"
 #include "benchsupport.h"
+#include "controls/cbkey.h"
+#include "controls/cblabel.h"
+#include "controls/cblistbox.h"
+#include "table/chords.h"
+#include "window/chordtablemodel.h"
 #include "window/main.h"
+
+#include <QLineEdit>
+#include <QSet>
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -248,6 +256,83 @@ void runCold(int count, const QSize& size) {
                 ratio(r, b) <= 1.5 ? "met" : "NOT met");
 }
 
+// Counts the paint events of the pad's keys and chord labels.
+class CaptionPaints : public QObject {
+public:
+    explicit CaptionPaints(const chordmap::main& w) {
+        for (int k = 0; k < kPadKeys; ++k)
+            m_captions.insert(w.pix(k));
+        for (int n = 0; n < kChordLabels; ++n)
+            m_captions.insert(w.l1(n));
+    }
+    QSet<QObject*> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_captions.contains(watched))
+            painted.insert(watched);
+        return false;
+    }
+
+private:
+    QSet<QObject*> m_captions;
+};
+
+// One name typed into a list cell: which captions repaint, against those
+// that show the slot.
+void runEditRepaint() {
+    auto window = openWindow();
+    // Slot 0 is key 1, slot 9 the pair of keys 1 and 2, slot 17 key 16.
+    ChordTable table;
+    table.hasNames = true;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        table.chords.append(PatternList::zero());
+    table.chords.set(0, keyChord(0));
+    table.chords.set(9, labelChord(0));
+    table.chords.set(17, keyChord(15));
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        table.setName(slot, 3, QStringLiteral("n%1").arg(slot));
+    window->showTable(table);
+    drainEvents();
+
+    CaptionPaints paints(*window);
+    qApp->installEventFilter(&paints);
+    cblistbox* list = window->lb1(1); // slot 9: list 1, column 1, name row 3
+    list->Editall(true);
+    list->setCurrentIndex(list->model()->index(3, 1));
+    list->edit(list->currentIndex());
+    if (auto* editor = list->findChild<QLineEdit*>())
+        editor->setText(QStringLiteral("typed"));
+    drainEvents();
+    paints.painted.clear(); // the editor opening is not the edit
+    list->commitEdit();
+    drainEvents();
+    qApp->removeEventFilter(&paints);
+
+    QStringList repainted;
+    for (int k = 0; k < kPadKeys; ++k) {
+        if (paints.painted.contains(window->pix(k)))
+            repainted << QStringLiteral("key %1").arg(k);
+    }
+    int showing = 0;
+    for (int n = 0; n < kChordLabels; ++n) {
+        if (paints.painted.contains(window->l1(n)))
+            repainted << QStringLiteral("label %1").arg(n);
+        if (window->tableModel()->slotOf(labelChord(n)) == 9)
+            ++showing;
+    }
+    for (int k = 0; k < kPadKeys; ++k) {
+        if (window->tableModel()->slotOf(keyChord(k)) == 9)
+            ++showing;
+    }
+    std::printf("\none name typed into a list cell (slot 9, which label 0 shows)\n");
+    std::printf("captions that show the slot: %d, captions repainted: %lld (%s): %s\n", showing,
+                static_cast<long long>(repainted.size()),
+                qPrintable(repainted.join(QStringLiteral(", "))),
+                repainted.size() == showing ? "only those" : "NOT only those");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int run(int argc, char** argv) {
@@ -324,6 +409,7 @@ int run(int argc, char** argv) {
     std::fflush(stdout);
     if (cold > 0)
         runCold(cold, size);
+    runEditRepaint();
     return 0;
 }
 
