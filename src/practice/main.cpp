@@ -4,11 +4,13 @@
 // --version and --stats without a display; only a drill opens a window.
 #include "practice/core/options.h"
 #include "practice/window/practicewindow.h"
+#include "table/files.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    chordmap::ignoreFileSizeSignal();
     return chordmap::practiceMain(
         argc, argv,
         [](int& count, char** arguments, const chordmap::PracticeOptions& options,

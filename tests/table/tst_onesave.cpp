@@ -46,6 +46,7 @@ private slots:
     void noOtherWriter_data();
     void noOtherWriter();
     void openedForWritingOnlyInMemory();
+    void everyProgramIgnoresTheFileSizeSignal();
 };
 
 void TestOneSave::sourcesAreFound() {
@@ -97,6 +98,23 @@ void TestOneSave::openedForWritingOnlyInMemory() {
     }
     QVERIFY2(places.isEmpty(), qPrintable("a file opened for writing past the checked save: " +
                                           places.join(QStringLiteral(", "))));
+}
+
+// Past "ulimit -f" a write must fail with its cause, not end the program.
+void TestOneSave::everyProgramIgnoresTheFileSizeSignal() {
+    static const QRegularExpression mainFunction(QStringLiteral(R"(\bint\s+main\s*\()"));
+    QStringList programs;
+    QStringList missing;
+    for (const Source& s : sources()) {
+        if (!mainFunction.match(s.text).hasMatch())
+            continue;
+        programs << s.path;
+        if (!s.text.contains(QLatin1String("ignoreFileSizeSignal()")))
+            missing << s.path;
+    }
+    QVERIFY(programs.size() >= 4); // the window, chordmap-table, its chart helper, the trainer
+    QVERIFY2(missing.isEmpty(), qPrintable("main() without ignoreFileSizeSignal(): " +
+                                           missing.join(QStringLiteral(", "))));
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestOneSave)
