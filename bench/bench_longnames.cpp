@@ -272,7 +272,7 @@ void runEditor() {
         drainEvents();
         QElapsedTimer t;
         t.start();
-        list->editItem(list->item(0, 0));
+        list->edit(list->model()->index(0, 0));
         drainEvents();
         window->repaint();
         const double ms = msSince(t);

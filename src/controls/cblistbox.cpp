@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <limits>
 
@@ -33,24 +35,41 @@ QString oneLine(QString text) {
     return text;
 }
 
-// A cell holds its name whole in the edit role, which the editor and
-// cell() read. Everything else reads the display role, which is the name's
-// shown form: the painting and size hints of the delegate, the view's
-// keyboard search, and screen readers. (QTableWidgetItem keeps a single
-// text for both roles.)
-class NameItem : public QTableWidgetItem {
+// How the list looks at its cells, whoever holds them: the display role is
+// the shown form of the name in the edit role (the painting and size hints
+// of the delegate, the view's keyboard search and screen readers read it;
+// the editor and cell() read the whole name); the marked columns are
+// centred; and the editable columns say so in their flags.
+class CellLook : public QIdentityProxyModel {
 public:
-    NameItem() : QTableWidgetItem(QString()) {}
+    CellLook(const bool* editable, const QSet<int>* centred, QObject* parent)
+        : QIdentityProxyModel(parent), m_editable(editable), m_centred(centred) {}
 
-    QTableWidgetItem* clone() const override { return new NameItem(*this); }
-
-    QVariant data(int role) const override {
-        QVariant value = QTableWidgetItem::data(role);
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::TextAlignmentRole && m_centred->contains(index.column()))
+            return int(Qt::AlignCenter);
+        QVariant value =
+            QIdentityProxyModel::data(index, role == Qt::DisplayRole ? Qt::EditRole : role);
         if (role == Qt::DisplayRole && value.typeId() == QMetaType::QString &&
             isCutName(value.toString()))
             return shownName(value.toString());
         return value;
     }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        const int c = index.column();
+        if (c >= 0 && c < kEditColumns && m_editable[c] &&
+            (sourceModel()->flags(mapToSource(index)) & Qt::ItemIsEditable))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+private:
+    const bool* m_editable;
+    const QSet<int>* m_centred;
 };
 
 class CellDelegate : public QStyledItemDelegate {
@@ -125,7 +144,9 @@ private:
 
 } // namespace
 
-cblistbox::cblistbox(QWidget* parent) : QTableWidget(parent) {
+cblistbox::cblistbox(QWidget* parent)
+    : QTableView(parent), m_ownCells(new QStandardItemModel(this)),
+      m_look(new CellLook(m_editable, &m_centred, this)) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -139,32 +160,37 @@ cblistbox::cblistbox(QWidget* parent) : QTableWidget(parent) {
     setWordWrap(false);
     setDragEnabled(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
-    // Whether a cell can be edited is up to its item's flags (Editall). A
+    // Whether a cell can be edited is up to the look's flags (Editall). A
     // single click opens the editor from the click handler, after the pick
     // was reported; an editor opened on the press would swallow the click.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new CellDelegate(this));
-    // Should the model ever make an item itself (a cell edited before it
-    // had one), it is a name cell as well.
-    setItemPrototype(new NameItem);
-
-    // Every cell has an item from the start, so that its flags (and with
-    // them its editability) are ours and not the model's defaults.
-    connect(model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (int r = first; r <= last; ++r)
-                    for (int c = 0; c < columnCount(); ++c)
-                        ensureItem(r, c);
-            });
-    connect(model(), &QAbstractItemModel::columnsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (int r = 0; r < rowCount(); ++r)
-                    for (int c = first; c <= last; ++c)
-                        ensureItem(r, c);
-            });
-    connect(this, &QTableWidget::cellClicked, this, &cblistbox::onCellClicked);
+    m_look->setSourceModel(m_ownCells);
+    setModel(m_look);
+    connect(this, &QAbstractItemView::clicked, this, &cblistbox::onCellClicked);
     fitRows(kFitRows);
+}
+
+void cblistbox::setCells(QAbstractItemModel* cells) {
+    m_look->setSourceModel(cells ? cells : m_ownCells);
+}
+
+int cblistbox::rowCount() const {
+    return m_look->rowCount();
+}
+
+int cblistbox::columnCount() const {
+    return m_look->columnCount();
+}
+
+void cblistbox::setColumnCount(int columns) {
+    QAbstractItemModel* cells = m_look->sourceModel();
+    const int now = cells->columnCount();
+    if (columns > now)
+        cells->insertColumns(now, columns - now);
+    else if (columns < now)
+        cells->removeColumns(columns, now - columns);
 }
 
 void cblistbox::Open() {
@@ -191,37 +217,32 @@ void cblistbox::Editall(bool b) {
     // kept. (The Edit key takes no focus, so the editor would stay.)
     if (!b)
         commitEdit();
-    for (int c = 0; c < kEditColumns; ++c) {
+    for (int c = 0; c < kEditColumns; ++c)
         m_editable[c] = b;
-        for (int r = 0; r < rowCount(); ++r)
-            if (QTableWidgetItem* it = item(r, c))
-                it->setFlags(flagsFor(c));
-    }
 }
 
 void cblistbox::addRow() {
-    insertRow(rowCount());
+    QAbstractItemModel* cells = m_look->sourceModel();
+    cells->insertRow(cells->rowCount());
 }
 
 QString cblistbox::cell(int row, int column) const {
-    // The edit role holds the whole name; text() is what the cell shows.
-    const QTableWidgetItem* it = item(row, column);
-    return it ? it->data(Qt::EditRole).toString() : QString();
+    // The edit role holds the whole name; the display role is what the
+    // cell shows.
+    return m_look->index(row, column).data(Qt::EditRole).toString();
 }
 
 void cblistbox::setCell(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return;
-    ensureItem(row, column)->setText(text);
+    m_look->setData(m_look->index(row, column), text, Qt::EditRole);
 }
 
 void cblistbox::setColumnCentred(int column) {
     if (column < 0)
         return;
     m_centred.insert(column);
-    for (int r = 0; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = item(r, column))
-            it->setTextAlignment(Qt::AlignCenter);
+    viewport()->update();
 }
 
 bool cblistbox::columnEditable(int column) const {
@@ -234,12 +255,12 @@ void cblistbox::fitRows(int rows) {
 }
 
 void cblistbox::resizeEvent(QResizeEvent* event) {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     applyRowHeight();
 }
 
 void cblistbox::changeEvent(QEvent* event) {
-    QTableWidget::changeEvent(event);
+    QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         applyRowHeight();
 }
@@ -260,34 +281,16 @@ void cblistbox::applyRowHeight() {
     rowsHeader->setDefaultSectionSize(h);
 }
 
-Qt::ItemFlags cblistbox::flagsFor(int column) const {
-    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (columnEditable(column))
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-QTableWidgetItem* cblistbox::ensureItem(int row, int column) {
-    if (QTableWidgetItem* it = item(row, column))
-        return it;
-    auto* it = new NameItem;
-    it->setFlags(flagsFor(column));
-    if (m_centred.contains(column))
-        it->setTextAlignment(Qt::AlignCenter);
-    setItem(row, column, it);
-    return it;
-}
-
-void cblistbox::onCellClicked(int row, int column) {
+void cblistbox::onCellClicked(const QModelIndex& index) {
     // A column is one slot, so the row clicked does not matter.
+    const int column = index.column();
     selected = column;
     emit setselected(this, column);
     // Not just the clicked column: the green of the old one must go too.
     viewport()->update();
     // Asked only now: the owner's handler may have changed the cell types.
-    if (columnEditable(column))
-        if (QTableWidgetItem* it = item(row, column))
-            editItem(it);
+    if (columnEditable(column) && (model()->flags(index) & Qt::ItemIsEditable))
+        edit(index);
 }
 
 } // namespace chordmap

@@ -3,18 +3,32 @@
 #pragma once
 
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
+
+class QIdentityProxyModel;
+class QStandardItemModel;
 
 namespace chordmap {
 
-// The character list: a grid of text cells whose marked column is painted
-// green behind every non-empty cell. A click on a cell marks its column and
-// reports it through `setselected`.
-class cblistbox : public QTableWidget {
+// The character list: a view of a grid of text cells whose marked column is
+// painted green behind every non-empty cell. A click on a cell marks its
+// column and reports it through `setselected`. The cells are the list's own
+// until setCells gives it a model to show (the window's table); either way
+// a cell's edit role holds its name whole and its display role the shown
+// form of that name.
+class cblistbox : public QTableView {
     Q_OBJECT
 
 public:
     explicit cblistbox(QWidget* parent = nullptr);
+
+    // Shows and edits the cells of `cells` instead of the list's own
+    // (nullptr goes back to them). The list does not take it over.
+    void setCells(QAbstractItemModel* cells);
+
+    int rowCount() const;
+    int columnCount() const;
+    void setColumnCount(int columns);
 
     int selected = -1; // the marked column, -1 for none
 
@@ -52,10 +66,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void onCellClicked(int row, int column);
+    void onCellClicked(const QModelIndex& index);
     void applyRowHeight();
-    Qt::ItemFlags flagsFor(int column) const;
-    QTableWidgetItem* ensureItem(int row, int column);
+    QStandardItemModel* m_ownCells = nullptr;
+    QIdentityProxyModel* m_look = nullptr;
     bool m_editable[8] = {};
     QSet<int> m_centred;
     int m_fitRows = 4;

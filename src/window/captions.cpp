@@ -61,7 +61,6 @@ void main::tableChanged(const QModelIndex& topLeft, const QModelIndex& bottomRig
     const int firstRow = topLeft.column();
     const int lastRow = bottomRight.column();
     for (int slot = firstSlot; slot <= lastSlot; ++slot) {
-        showSlotNames(slot, firstRow, lastRow);
         // Only the keys and labels that show this slot.
         for (int row = firstRow; row <= lastRow; ++row) {
             const int layer = layerRow(row);

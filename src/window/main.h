@@ -180,10 +180,10 @@ private:
     void saveconfig();
     void anchorControls();
     bool openStartFile();
-    // Keeps the lists, grids and captions in step with the table.
+    // Keeps the grids and captions in step with the table (the lists are
+    // views of it and follow by themselves).
     void tableChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                       const QList<int>& roles);
-    void showSlotNames(int slot, int firstRow, int lastRow);
     // Which slot each pad key and chord label shows, -1 for none.
     void findCaptionSlots();
 

@@ -9,11 +9,15 @@
 #include "table/keytable.h"
 #include "window/chordtablemodel.h"
 #include "window/placement.h"
+#include "window/slotlistmodel.h"
 
 namespace chordmap {
 
 void main::lb1_Open(cblistbox* list) {
-    const int first = slotAt(m_lb1.indexOf(list), 0);
+    const int index = m_lb1.indexOf(list);
+    // The list shows its eight slots of the table.
+    list->setCells(new SlotListModel(m_model, index, list));
+    const int first = slotAt(index, 0);
     //: A character list for a screen reader, by the slots it holds.
     list->setAccessibleName(tr("Slots %1–%2").arg(first).arg(first + kSlotsPerList - 1));
     list->setColumnCount(8);
@@ -53,11 +57,9 @@ void main::lb1_setselected(cblistbox* list, int column) {
     }
 }
 
-void main::lb1_celledited(cblistbox* list, int row, int column) {
-    // What was typed goes into the table; the pad follows from there.
-    const int index = m_lb1.indexOf(list);
-    if (index >= 0)
-        m_model->setName(slotAt(index, column), row, list->cell(row, column));
+void main::lb1_celledited(cblistbox*, int, int) {
+    // What was typed is in the table already (the list edits it), and the
+    // pad follows the table's report.
 }
 
 const PatternList& main::pattern() const {
@@ -74,15 +76,6 @@ void main::setSlotName(int slot, int row, const QString& name) {
 
 QString main::pattern_char(const QString& p, int row) const {
     return slotName(m_model->slotOf(p), row);
-}
-
-void main::showSlotNames(int slot, int firstRow, int lastRow) {
-    const SlotPlace place = slotPlace(slot);
-    cblistbox* list = lb1(place.list);
-    if (!list)
-        return;
-    for (int row = firstRow; row <= lastRow; ++row)
-        list->setCell(row, place.column, m_model->name(slot, row));
 }
 
 void main::initkeytable() {

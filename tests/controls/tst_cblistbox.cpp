@@ -191,7 +191,8 @@ void tst_cblistbox::cellsMissingAndCreated() {
     QCOMPARE(f.list->cell(0, 12), QString(""));
     f.list->setCell(2, 5, "x");
     QCOMPARE(f.list->cell(2, 5), QString("x"));
-    QCOMPARE(f.list->item(2, 5)->textAlignment(), int(Qt::AlignCenter));
+    QCOMPARE(f.list->model()->index(2, 5).data(Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignCenter));
 
     // A column that is not centred keeps the default alignment, also for
     // cells that exist before it is centred later.
@@ -201,10 +202,10 @@ void tst_cblistbox::cellsMissingAndCreated() {
     plain.setColumnCentred(0);
     plain.setCell(0, 0, "a");
     plain.setCell(0, 1, "b");
-    QCOMPARE(plain.item(0, 0)->textAlignment(), int(Qt::AlignCenter));
-    QVERIFY(plain.item(0, 1)->textAlignment() != int(Qt::AlignCenter));
+    QCOMPARE(plain.model()->index(0, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QVERIFY(plain.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() != int(Qt::AlignCenter));
     plain.setColumnCentred(1);
-    QCOMPARE(plain.item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    QCOMPARE(plain.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 }
 
 void tst_cblistbox::clickMarksColumnInEveryRow() {
@@ -317,19 +318,19 @@ void tst_cblistbox::editallTogglesEditing() {
     for (int c = 0; c < 8; ++c) {
         QVERIFY(f.list->columnEditable(c));
         for (int r = 0; r < 4; ++r)
-            QVERIFY(f.list->item(r, c)->flags() & Qt::ItemIsEditable);
+            QVERIFY(f.list->model()->flags(f.list->model()->index(r, c)) & Qt::ItemIsEditable);
     }
     // Rows added later are editable too.
     f.list->addRow();
-    QVERIFY(f.list->item(4, 0)->flags() & Qt::ItemIsEditable);
+    QVERIFY(f.list->model()->flags(f.list->model()->index(4, 0)) & Qt::ItemIsEditable);
 
     f.picks.clear();
     f.click(2, 5);
     QCOMPARE(f.picks, QList<int>({5}));
     QVERIFY(f.list->indexWidget(f.list->model()->index(2, 5)));
     QVERIFY(f.editor());
-    QCOMPARE(f.list->currentRow(), 2);
-    QCOMPARE(f.list->currentColumn(), 5);
+    QCOMPARE(f.list->currentIndex().row(), 2);
+    QCOMPARE(f.list->currentIndex().column(), 5);
 
     QTest::keyClicks(f.editor(), "xy");
 
@@ -341,7 +342,7 @@ void tst_cblistbox::editallTogglesEditing() {
     QCOMPARE(f.edits, (QList<QPair<int, int>>{{2, 5}}));
     for (int c = 0; c < 8; ++c) {
         QVERIFY(!f.list->columnEditable(c));
-        QVERIFY(!(f.list->item(0, c)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(f.list->model()->flags(f.list->model()->index(0, c)) & Qt::ItemIsEditable));
     }
     f.click(0, 0);
     QVERIFY(!f.editor());
@@ -355,8 +356,8 @@ void tst_cblistbox::editallCoversEightColumnsOnly() {
     f.list->Editall(true);
     QVERIFY(f.list->columnEditable(7));
     QVERIFY(!f.list->columnEditable(8));
-    QVERIFY(f.list->item(0, 7)->flags() & Qt::ItemIsEditable);
-    QVERIFY(!(f.list->item(0, 8)->flags() & Qt::ItemIsEditable));
+    QVERIFY(f.list->model()->flags(f.list->model()->index(0, 7)) & Qt::ItemIsEditable);
+    QVERIFY(!(f.list->model()->flags(f.list->model()->index(0, 8)) & Qt::ItemIsEditable));
 }
 
 void tst_cblistbox::editorKeepsNamesOnOneLine_data() {
@@ -412,7 +413,7 @@ void tst_cblistbox::programmaticChangesAreNoEdits() {
     Fixture f;
     f.list->Editall(true);
     f.list->setCell(0, 0, "a");
-    f.list->item(0, 0)->setText("b");
+    f.list->model()->setData(f.list->model()->index(0, 0), "b");
     QVERIFY(f.show());
     // An editor closed without a change is no edit either.
     f.click(0, 0);

@@ -13,6 +13,7 @@
 #include "table/chords.h"
 #include "window/chordtablemodel.h"
 #include "window/main.h"
+#include "window/slotlistmodel.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -82,6 +83,7 @@ private slots:
     void setChordOnAShortList();
     void setTableReportsExactlyWhatChanged();
     void setTableWithoutNamesKeepsThem();
+    void listViewMapsItsSlots();
     void typedNameReachesModelAndPad();
     void setChordRedrawsGridAndCaptions();
 };
@@ -212,6 +214,50 @@ void TestChordTableModel::setTableWithoutNamesKeepsThem() {
     QCOMPARE(m.name(4, 2), QString("kept"));
     QCOMPARE(m.chord(4), keyChord(0));
     QCOMPARE(reportsOf(spy), (QList<Report>{{4, 0, 4, 3, true}}));
+}
+
+void TestChordTableModel::listViewMapsItsSlots() {
+    ChordTableModel table;
+    SlotListModel list(&table, 2); // slots 16-23
+    QVERIFY(list.insertColumns(0, 8));
+    QVERIFY(list.insertRows(0, 4));
+    table.setName(19, 1, "t");
+    QCOMPARE(list.index(1, 3).data().toString(), QString("t"));
+    QCOMPARE(list.index(1, 3).data(Qt::EditRole).toString(), QString("t"));
+    QVERIFY(list.setData(list.index(0, 5), "u"));
+    QCOMPARE(table.name(21, 0), QString("u"));
+
+    QSignalSpy spy(&list, &QAbstractItemModel::dataChanged);
+    table.setName(17, 2, "v"); // list 2, column 1, row 2
+    table.setName(3, 2, "w");  // another list's slot
+    table.setChord(17, keyChord(4));
+    ChordTable names;
+    names.hasNames = true;
+    names.setName(15, 0, "x"); // list 1
+    names.setName(16, 0, "y"); // columns 0 and 7 of this list, one report each
+    names.setName(23, 0, "z");
+    names.setName(24, 0, "!"); // list 3
+    names.chords = table.chords();
+    table.setTable(names);
+    // The new table also drops the names of slots 17, 19 and 21 again; its
+    // reports come in slot order.
+    const QList<QList<int>> expected = {{2, 1, 2, 1}, {0, 0, 0, 0}, {2, 1, 2, 1},
+                                        {1, 3, 1, 3}, {0, 5, 0, 5}, {0, 7, 0, 7}};
+    QList<QList<int>> got;
+    for (const QList<QVariant>& args : spy) {
+        const auto tl = args.at(0).value<QModelIndex>();
+        const auto br = args.at(1).value<QModelIndex>();
+        got << QList<int>{tl.row(), tl.column(), br.row(), br.column()};
+    }
+    QCOMPARE(got, expected);
+
+    // A list past the table's slots has empty cells no one can edit.
+    SlotListModel beyond(&table, 4);
+    beyond.insertColumns(0, 8);
+    beyond.insertRows(0, 2);
+    QVERIFY(!(beyond.flags(beyond.index(0, 0)) & Qt::ItemIsEditable));
+    QVERIFY(!beyond.setData(beyond.index(0, 0), "n"));
+    QVERIFY(!beyond.index(0, 0).data().isValid());
 }
 
 void TestChordTableModel::typedNameReachesModelAndPad() {

@@ -305,7 +305,7 @@ void TestLongNames::cellShowsALongNameElided() {
     QVERIFY(QTest::qWaitForWindowExposed(&list));
 
     QVERIFY(list.cell(0, 2) == name);
-    VERIFY_STANDS_FOR(list.item(0, 2)->text(), name);
+    VERIFY_STANDS_FOR(list.model()->index(0, 2).data().toString(), name);
     VERIFY_STANDS_FOR(list.model()->index(0, 2).data(Qt::DisplayRole).toString(), name);
     QVERIFY(list.model()->index(0, 2).data(Qt::EditRole).toString() == name);
     VERIFY_STANDS_FOR(accessibleCellName(&list, 0, 2), name);
@@ -386,9 +386,9 @@ void TestLongNames::windowKeepsALongNameWhole() {
     VERIFY_STANDS_FOR(w->l1(0)->text(), labelName);
     VERIFY_STANDS_FOR(paintedText(w->l1(0)), labelName);
     cblistbox* list = w->lb1(0);
-    VERIFY_STANDS_FOR(list->item(3, 0)->text(), keyName);
-    VERIFY_STANDS_FOR(list->item(1, 0)->text(), typedName);
-    VERIFY_STANDS_FOR(list->item(3, 1)->text(), labelName);
+    VERIFY_STANDS_FOR(list->model()->index(3, 0).data().toString(), keyName);
+    VERIFY_STANDS_FOR(list->model()->index(1, 0).data().toString(), typedName);
+    VERIFY_STANDS_FOR(list->model()->index(3, 1).data().toString(), labelName);
     const QStringList drawn = paintedTexts(list);
     QCOMPARE(drawn.join(QString()).count(kEllipsis), 3);
     for (const QString& text : drawn)
