@@ -5,6 +5,7 @@
 #include "practice/core/options.h"
 #include "practice/window/practicewindow.h"
 #include "table/files.h"
+#include "table/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         [](int& count, char** arguments, const chordmap::PracticeOptions& options,
            const std::optional<chordmap::PracticeSetup>& setup, const QString& error) {
             QApplication app(count, arguments);
+            chordmap::installTranslations();
             QGuiApplication::setDesktopFileName(QStringLiteral("chordmap-practice"));
             QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("chordmap-practice")));
             chordmap::PracticeWindow window(options, setup, error);

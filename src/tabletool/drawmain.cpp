@@ -3,6 +3,7 @@
 // chordmap-table-chart: the chart command of chordmap-table, which runs this
 // program in its own place (see drawhelper.h). Only this program loads Qt Gui.
 #include "table/files.h"
+#include "table/translations.h"
 #include "tabletool/chart.h"
 #include "tabletool/cli.h"
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     // offscreen platform lets it run over SSH or in a script.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    chordmap::installTranslations();
     return chordmap::runTableTool(QCoreApplication::arguments(), &chordmap::writeChart);
 }

@@ -3,6 +3,7 @@
 // chordmap-table: checks, looks up, charts, exports and imports chord tables
 // from the command line.
 #include "table/files.h"
+#include "table/translations.h"
 #include "tabletool/cli.h"
 #include "tabletool/drawhelper.h"
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
         return chordmap::runDrawingHelper(argv);
     chordmap::installToolMessageHandler();
     QCoreApplication app(argc, argv);
+    chordmap::installTranslations();
     return chordmap::runTableTool(QCoreApplication::arguments(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "practice/core/progressfile.h"
 #include "practice/core/statsreport.h"
 #include "table/files.h"
+#include "table/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -255,6 +256,7 @@ int practiceMain(int& argc, char** argv, const WindowRunner& runWindow) {
     }
     if (parsed.options.stats) {
         QCoreApplication app(argc, argv);
+        installTranslations();
         return runStats(parsed.options);
     }
     QString error;
