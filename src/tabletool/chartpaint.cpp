@@ -114,7 +114,10 @@ void ChartPainter::paintGrids(const QList<QPair<MiniGrid, QString>>& grids, cons
 
 const QString& padTitle(int index) {
     static const std::array<QString, kChartPads> titles = {
-        chartText("Plain"), chartText("Shift"), chartText("Num"), chartText("Test with Shift")};
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "Plain")),
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "Shift")),
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "Num")),
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "Test with Shift"))};
     return titles[index];
 }
 
@@ -122,8 +125,9 @@ const QString& padTitle(int index) {
 // their numbers, the names; few changes of pen and font keep the SVG small.
 void ChartPainter::paintPads() {
     for (int p = 0; p < kChartPads; ++p)
-        paintHeading(m_layout.pads[p].heading, padTitle(p),
-                     chartText("name row %1").arg(kPadRows[p]));
+        paintHeading(
+            m_layout.pads[p].heading, padTitle(p),
+            chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "name row %1")).arg(kPadRows[p]));
     m_painter.setPen(QPen(kPanelEdge, 0.5));
     m_painter.setBrush(kPanelFill);
     for (const PadPlaces& pad : m_layout.pads)
@@ -210,9 +214,12 @@ void ChartPainter::paintLegend() {
     const QString letter = QStringLiteral("a");
     const std::array<QString, 3> samples = {number, letter, letter};
     const std::array<QString, 3> words = {
-        chartText("small number: the key's number, 0\u201315"),
-        chartText("name on a grey bar: the chord of the two keys it joins"),
-        chartText("name on a blue badge: the chord of the four keys around it")};
+        chartText(
+            QT_TRANSLATE_NOOP("chordmap::Chart", "small number: the key's number, 0\u201315")),
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart",
+                                    "name on a grey bar: the chord of the two keys it joins")),
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart",
+                                    "name on a blue badge: the chord of the four keys around it"))};
     std::array<QRectF, 3> swatches;
     std::array<QRectF, 3> explanations;
     qreal x = place.left();
@@ -254,25 +261,26 @@ CardLook ChartPainter::cardLook(int slot) const {
         look.nameInk = kInk;
         look.typed = true;
         if (!padShowsChord(chord)) {
-            look.mark = chartText("not on pad");
+            look.mark = chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "not on pad"));
             look.markInk = kInfoInk;
         }
         break;
     case SlotUse::Unused:
         look.edge = QPen(kUnusedEdge, 0.5, Qt::DashLine);
         look.fill = QBrush(Qt::white);
-        look.mark = chartText("unused");
+        look.mark = chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "unused"));
         look.markInk = kDim;
         break;
     case SlotUse::Shadowed:
         // The lower slot with the same chord is the one the chord types.
-        look.mark = chartText("duplicate of %1").arg(m_table.slotOf(chord));
+        look.mark = chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "duplicate of %1"))
+                        .arg(m_table.slotOf(chord));
         break;
     case SlotUse::NoChord:
-        look.mark = chartText("no chord");
+        look.mark = chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "no chord"));
         break;
     case SlotUse::BadPattern:
-        look.mark = chartText("bad pattern");
+        look.mark = chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "bad pattern"));
         break;
     }
     return look;
@@ -325,21 +333,27 @@ QString keyNumbers(const QString& chord) {
 }
 
 void ChartPainter::paintOffPad(const QList<int>& offPadSlots) {
-    paintHeading(m_layout.offPadHeading, chartText("Chords the pad cannot show"),
-                 offPadSlots.isEmpty()
-                     ? QString()
-                     : chartText("%1, by slot and their keys' numbers; their cards above "
-                                 "hold the names")
-                           .arg(offPadSlots.size()));
+    paintHeading(
+        m_layout.offPadHeading,
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "Chords the pad cannot show")),
+        offPadSlots.isEmpty()
+            ? QString()
+            : chartText(QT_TRANSLATE_NOOP("chordmap::Chart",
+                                          "%1, by slot and their keys' numbers; their cards above "
+                                          "hold the names"))
+                  .arg(offPadSlots.size()));
     if (offPadSlots.isEmpty()) {
-        text(m_layout.offPadNone, chartText("None: every chord of this table is on the pads."),
+        text(m_layout.offPadNone,
+             chartText(QT_TRANSLATE_NOOP("chordmap::Chart",
+                                         "None: every chord of this table is on the pads.")),
              m_layout.smallFont, kQuiet);
         return;
     }
     const qsizetype count = std::min(offPadSlots.size(), m_layout.offPad.size());
     for (qsizetype i = 0; i < count; ++i)
-        text(m_layout.offPad[i].slot, chartText("slot %1").arg(offPadSlots[i]), m_layout.smallFont,
-             kQuiet);
+        text(m_layout.offPad[i].slot,
+             chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "slot %1")).arg(offPadSlots[i]),
+             m_layout.smallFont, kQuiet);
     for (qsizetype i = 0; i < count; ++i)
         text(m_layout.offPad[i].keys, keyNumbers(m_table.chord(offPadSlots[i])), m_layout.smallFont,
              kInk);
@@ -349,15 +363,20 @@ void ChartPainter::paintLongNames(const QList<LongName>& longNames) {
     if (longNames.isEmpty() || m_layout.longNamesHeading.isEmpty())
         return;
     const qsizetype shown = std::min(longNames.size(), m_layout.longNames.size());
-    QString note = chartText("names cut short on their cards, in full");
+    QString note =
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "names cut short on their cards, in full"));
     if (shown < longNames.size())
-        note += chartText("; left out for want of room: %1").arg(longNames.size() - shown);
-    paintHeading(m_layout.longNamesHeading, chartText("Long names"), note);
+        note += chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "; left out for want of room: %1"))
+                    .arg(longNames.size() - shown);
+    paintHeading(m_layout.longNamesHeading,
+                 chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "Long names")), note);
     for (qsizetype i = 0; i < shown; ++i) {
         const QRectF& place = m_layout.longNames[i];
-        const qreal w =
-            text(place, chartText("slot %1, row %2:").arg(longNames[i].slot).arg(longNames[i].row),
-                 m_layout.smallFont, kQuiet);
+        const qreal w = text(place,
+                             chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "slot %1, row %2:"))
+                                 .arg(longNames[i].slot)
+                                 .arg(longNames[i].row),
+                             m_layout.smallFont, kQuiet);
         text(place.adjusted(w + 4, 0, 0, 0), m_table.name(longNames[i].slot, longNames[i].row),
              m_layout.nameFont, kInk);
     }
@@ -375,7 +394,9 @@ void ChartPainter::paintFooter(const ChartOptions& options) {
     const qreal right = text(place, source.join(QStringLiteral(" \u00b7 ")), m_layout.smallFont,
                              kQuiet, Qt::AlignRight);
     text(place.adjusted(0, 0, -(right > 0 ? right + 16 : 0), 0),
-         chartText("Test types row 1, or row 0 while Shift is lit. Marked slots are never typed."),
+         chartText(QT_TRANSLATE_NOOP(
+             "chordmap::Chart",
+             "Test types row 1, or row 0 while Shift is lit. Marked slots are never typed.")),
          m_layout.smallFont, kQuiet);
 }
 
@@ -387,11 +408,12 @@ void ChartPainter::paintTitle(const QString& title) {
             n += std::find(uses.begin(), uses.end(), slotUse(m_table, slot)) != uses.end();
         return n;
     };
-    QStringList parts = {chartText("%1 slots typed").arg(count({SlotUse::Typed}))};
+    QStringList parts = {chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "%1 slots typed"))
+                             .arg(count({SlotUse::Typed}))};
     if (const int never = count({SlotUse::Shadowed, SlotUse::NoChord, SlotUse::BadPattern}))
-        parts << chartText("%1 never typed").arg(never);
+        parts << chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "%1 never typed")).arg(never);
     if (const int unused = count({SlotUse::Unused}))
-        parts << chartText("%1 unused").arg(unused);
+        parts << chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "%1 unused")).arg(unused);
 
     const QRectF& place = m_layout.title;
     // The summary stands on the title's baseline.
@@ -416,9 +438,10 @@ void ChartPainter::paint(const ChartOptions& options, const QList<int>& offPadSl
     paintTitle(chartTitle(options));
     paintPads();
     paintLegend();
-    paintHeading(m_layout.slotsHeading, chartText("Slots 0\u201331"),
-                 chartText("black squares are the keys of each chord; "
-                           "its names follow by row, 3 to 0"));
+    paintHeading(
+        m_layout.slotsHeading, chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "Slots 0\u201331")),
+        chartText(QT_TRANSLATE_NOOP("chordmap::Chart", "black squares are the keys of each chord; "
+                                                       "its names follow by row, 3 to 0")));
     paintCards();
     paintOffPad(offPadSlots);
     paintLongNames(longNames);

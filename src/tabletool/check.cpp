@@ -45,17 +45,19 @@ QByteArray findingsSummary(const QString& file, const QList<Finding>& findings) 
         ++counts[static_cast<int>(f.severity)];
     QStringList parts;
     if (counts[0] > 0)
-        parts
-            << (counts[0] == 1 ? summaryText("%1 error") : summaryText("%1 errors")).arg(counts[0]);
+        parts << (counts[0] == 1 ? summaryText(QT_TRANSLATE_NOOP("chordmap::Check", "%1 error"))
+                                 : summaryText(QT_TRANSLATE_NOOP("chordmap::Check", "%1 errors")))
+                     .arg(counts[0]);
     if (counts[1] > 0)
-        parts << (counts[1] == 1 ? summaryText("%1 warning") : summaryText("%1 warnings"))
+        parts << (counts[1] == 1 ? summaryText(QT_TRANSLATE_NOOP("chordmap::Check", "%1 warning"))
+                                 : summaryText(QT_TRANSLATE_NOOP("chordmap::Check", "%1 warnings")))
                      .arg(counts[1]);
     if (counts[2] > 0)
-        parts << summaryText("%1 info").arg(counts[2]);
+        parts << summaryText(QT_TRANSLATE_NOOP("chordmap::Check", "%1 info")).arg(counts[2]);
     if (parts.isEmpty())
-        parts << summaryText("no findings");
+        parts << summaryText(QT_TRANSLATE_NOOP("chordmap::Check", "no findings"));
     // One pass: a file name may hold "%1" itself.
-    return summaryText("%1: %2 slots, %3\n")
+    return summaryText(QT_TRANSLATE_NOOP("chordmap::Check", "%1: %2 slots, %3\n"))
         .arg(escapedControls(file), QString::number(kSlotCount), parts.join(QStringLiteral(", ")))
         .toUtf8();
 }

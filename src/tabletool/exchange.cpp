@@ -182,11 +182,14 @@ template <typename Given> QString missingSlots(const Given& given) {
         return QCoreApplication::translate("chordmap::Import", words);
     };
     if (count == 1)
-        return text("slot %1 is missing").arg(missing.first());
+        return text(QT_TRANSLATE_NOOP("chordmap::Import", "slot %1 is missing"))
+            .arg(missing.first());
     const QString list = missing.join(QStringLiteral(", "));
     if (count > 5)
-        return text("slots %1 and %2 more are missing").arg(list).arg(count - 5);
-    return text("slots %1 are missing").arg(list);
+        return text(QT_TRANSLATE_NOOP("chordmap::Import", "slots %1 and %2 more are missing"))
+            .arg(list)
+            .arg(count - 5);
+    return text(QT_TRANSLATE_NOOP("chordmap::Import", "slots %1 are missing")).arg(list);
 }
 
 // ---- JSON -------------------------------------------------------------------

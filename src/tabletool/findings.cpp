@@ -165,13 +165,16 @@ private:
         }
         if (const int first = m_layout.firstLineAfterNames()) {
             const int last = m_layout.lineCount;
-            addLineRange(kChangesOnSave, first, last,
-                         (first == last
-                              ? checkText("Save drops %1 after the name line of slot 31; Load "
-                                          "never reads it")
-                              : checkText("Save drops %1 after the name line of slot 31; Load "
-                                          "never reads them"))
-                             .arg(lineRange(first, last)));
+            addLineRange(
+                kChangesOnSave, first, last,
+                (first == last
+                     ? checkText(QT_TRANSLATE_NOOP(
+                           "chordmap::Check", "Save drops %1 after the name line of slot 31; Load "
+                                              "never reads it"))
+                     : checkText(QT_TRANSLATE_NOOP(
+                           "chordmap::Check", "Save drops %1 after the name line of slot 31; Load "
+                                              "never reads them")))
+                    .arg(lineRange(first, last)));
         }
         if (m_layout.hasMarker() && m_layout.names.size() < kSlotCount) {
             const int first = static_cast<int>(m_layout.names.size());
@@ -226,11 +229,14 @@ private:
     static QString everyLineWords(ByteChange change) {
         switch (change) {
         case ByteChange::InvalidUtf8:
-            return checkText("bytes that are not UTF-8 become the replacement character U+FFFD");
+            return checkText(QT_TRANSLATE_NOOP(
+                "chordmap::Check",
+                "bytes that are not UTF-8 become the replacement character U+FFFD"));
         case ByteChange::CrLfEnd:
-            return checkText("their CR LF line ends become LF");
+            return checkText(
+                QT_TRANSLATE_NOOP("chordmap::Check", "their CR LF line ends become LF"));
         case ByteChange::CrEnd:
-            return checkText("their CR line ends become LF");
+            return checkText(QT_TRANSLATE_NOOP("chordmap::Check", "their CR line ends become LF"));
         case ByteChange::MissingEnd:
             break; // only the last line can lack its end
         }
@@ -275,12 +281,17 @@ private:
             const bool dropsLines = m_layout.lineCount > m_lineReports.size();
             const bool lastLacksEnd = eligible < m_lineReports.size();
             const QString which =
-                dropsLines ? (lastLacksEnd ? checkText("every line it keeps but the last")
-                                           : checkText("every line it keeps"))
-                           : (lastLacksEnd ? checkText("every line but the last")
-                                           : checkText("every line"));
+                dropsLines
+                    ? (lastLacksEnd
+                           ? checkText(QT_TRANSLATE_NOOP("chordmap::Check",
+                                                         "every line it keeps but the last"))
+                           : checkText(QT_TRANSLATE_NOOP("chordmap::Check", "every line it keeps")))
+                    : (lastLacksEnd
+                           ? checkText(
+                                 QT_TRANSLATE_NOOP("chordmap::Check", "every line but the last"))
+                           : checkText(QT_TRANSLATE_NOOP("chordmap::Check", "every line")));
             add(kChangesOnSave, Severity::Warning, {}, hit, hit.first(),
-                checkText("Save rewrites %1 (%2 lines): %3")
+                checkText(QT_TRANSLATE_NOOP("chordmap::Check", "Save rewrites %1 (%2 lines): %3"))
                     .arg(which, QString::number(hit.size()), everyLineWords(change)));
         }
         for (LineReport& report : m_lineReports) {
@@ -348,9 +359,11 @@ private:
         QString row0 = m_table.name(slot, 0);
         row0.replace(u'\t', QStringLiteral("\\t"));
         add(kExtraFields, Severity::Error, {slot}, {line.number}, line.number,
-            checkText("the name line of slot %1 has %2 fields, but a name line has four (rows "
-                      "3, 2, 1 and 0); field 5 %3 and any after it are read into row 0, which "
-                      "becomes %4")
+            checkText(QT_TRANSLATE_NOOP(
+                          "chordmap::Check",
+                          "the name line of slot %1 has %2 fields, but a name line has four (rows "
+                          "3, 2, 1 and 0); field 5 %3 and any after it are read into row 0, which "
+                          "becomes %4"))
                 .arg(QString::number(slot), QString::number(fields.size()),
                      quoted(fields[kNameRows]), quoted(row0)));
     }
@@ -446,15 +459,20 @@ private:
             return false;
         const int line = m_layout.nameLineOf(slot);
         const QString first = name.left(name.at(0).isHighSurrogate() ? 2 : 1);
-        const QString what = lookupKey(m_keytable, name)
-                                 ? checkText("Test types only %1, the first character of %2")
-                                       .arg(quoted(first), quoted(name))
-                                 : checkText("Test does nothing with %1").arg(quoted(name));
+        const QString what =
+            lookupKey(m_keytable, name)
+                ? checkText(QT_TRANSLATE_NOOP("chordmap::Check",
+                                              "Test types only %1, the first character of %2"))
+                      .arg(quoted(first), quoted(name))
+                : checkText(QT_TRANSLATE_NOOP("chordmap::Check", "Test does nothing with %1"))
+                      .arg(quoted(name));
         QString message =
-            checkText("%1 in row %2 of slot %3 (%4): it is no special name")
+            checkText(QT_TRANSLATE_NOOP("chordmap::Check",
+                                        "%1 in row %2 of slot %3 (%4): it is no special name"))
                 .arg(what, QString::number(row), QString::number(slot), keysOf(chord));
         if (const QString meant = nearestSpecialName(name); !meant.isEmpty())
-            message += checkText("; did you mean %1?").arg(meant);
+            message +=
+                checkText(QT_TRANSLATE_NOOP("chordmap::Check", "; did you mean %1?")).arg(meant);
         add(kUnknownSpecialName, Severity::Warning, {slot}, line ? QList<int>{line} : QList<int>(),
             line ? line : lineOfSlot(slot), message);
         return true;

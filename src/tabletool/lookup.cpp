@@ -51,13 +51,13 @@ QString rowWords(int row) {
     };
     switch (row) {
     case 3:
-        return text("row 3 (pad)");
+        return text(QT_TRANSLATE_NOOP("chordmap::Lookup", "row 3 (pad)"));
     case 2:
-        return text("row 2 (pad, Shift)");
+        return text(QT_TRANSLATE_NOOP("chordmap::Lookup", "row 2 (pad, Shift)"));
     case 1:
-        return text("row 1 (plain)");
+        return text(QT_TRANSLATE_NOOP("chordmap::Lookup", "row 1 (plain)"));
     case 0:
-        return text("row 0 (Shift)");
+        return text(QT_TRANSLATE_NOOP("chordmap::Lookup", "row 0 (Shift)"));
     }
     return QStringLiteral("row %1").arg(row);
 }
