@@ -93,17 +93,17 @@ int run(int argc, char** argv) {
             bareSpawn.push_back(s.spawnToPaintMs);
         }
         focus(&window, window.drillView());
-        probe.watch(window.drillView()->target());
+        probe.watch(&window);
         for (int i = 0; i < perBlock; ++i) {
             const Target* target = window.drill()->currentTarget();
             const int before = window.drill()->session().attempts;
             const KeyPaintProbe::Sample s = probe.press(target->text);
             if (window.drill()->session().attempts != before + 1)
                 ++wrongPrompts;
-            // The same target twice in a row paints no new text; such a
-            // press is not a prompt change and times nothing.
-            if (s.keyToPaintMs < 0)
-                continue;
+            if (s.keyToPaintMs < 0) {
+                std::printf("a key press never reached the practice window\n");
+                return 1;
+            }
             realKey.push_back(s.keyToPaintMs);
             realSpawn.push_back(s.spawnToPaintMs);
         }

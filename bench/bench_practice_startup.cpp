@@ -18,13 +18,21 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace chordmap::bench {
 
 namespace {
 
-const QSize kSize(900, 640);
+// The size of the practice window, which the bare window takes too.
+QSize g_size;
+
+// Where the practice window's start-up goes, over the runs.
+struct Breakdown {
+    std::vector<double> prepare, construct, paint;
+};
+Breakdown g_breakdown;
 
 // Notes the first paint of the watched widget once the run has begun.
 class PaintProbe : public QObject {
@@ -74,12 +82,18 @@ double startReal(PaintProbe& probe, const PracticeOptions& options) {
     const auto setup = preparePractice(options, &error);
     if (!setup)
         qFatal("the fixture table was refused: %s", qPrintable(error));
+    const double prepared = msSince(probe.clock);
     auto* window = new PracticeWindow(options, setup, error);
+    const double built = msSince(probe.clock);
     probe.watch(window->drillView()->target());
     window->show();
     if (!waitForPaint(probe))
         qFatal("the practice window was never painted");
     const double ms = msSince(probe.clock);
+    g_breakdown.prepare.push_back(prepared);
+    g_breakdown.construct.push_back(built - prepared);
+    g_breakdown.paint.push_back(ms - built);
+    g_size = window->size();
     delete window;
     drainEvents();
     return ms;
@@ -88,7 +102,7 @@ double startReal(PaintProbe& probe, const PracticeOptions& options) {
 double startBare(PaintProbe& probe) {
     probe.arm(nullptr);
     auto* window = new QMainWindow;
-    window->resize(kSize);
+    window->resize(g_size);
     probe.watch(window);
     window->show();
     if (!waitForPaint(probe))
@@ -104,6 +118,7 @@ double startBare(PaintProbe& probe) {
 int coldChild(int argc, char** argv, bool real) {
     testing::prepareTestEnvironment();
     const PracticeOptions options = real ? fixtureOptions() : PracticeOptions();
+    g_size = QSize(std::atoi(argv[3]), std::atoi(argv[4]));
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
@@ -118,9 +133,10 @@ int coldChild(int argc, char** argv, bool real) {
 double runColdChild(bool real) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--cold-child"), real ? QStringLiteral("real") : QStringLiteral("bare")});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--cold-child"),
+                 real ? QStringLiteral("real") : QStringLiteral("bare"),
+                 QString::number(g_size.width()), QString::number(g_size.height())});
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         qFatal("cold start-up child failed");
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
@@ -142,7 +158,7 @@ void report(const char* what, const std::vector<double>& real, const std::vector
 } // namespace
 
 int run(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--cold-child") == 0)
+    if (argc >= 5 && std::strcmp(argv[1], "--cold-child") == 0)
         return coldChild(argc, argv, std::strcmp(argv[2], "real") == 0);
 
     testing::prepareTestEnvironment();
@@ -155,6 +171,7 @@ int run(int argc, char** argv) {
 
     PaintProbe probe;
     app.installEventFilter(&probe);
+    startReal(probe, options); // learns the window's size
     for (int i = 0; i < warmup; ++i) {
         startReal(probe, options);
         startBare(probe);
@@ -169,8 +186,13 @@ int run(int argc, char** argv) {
             real.push_back(startReal(probe, options));
         }
     }
-    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("platform %s, window %dx%d\n", qPrintable(QGuiApplication::platformName()),
+                g_size.width(), g_size.height());
     report("warm start-up in one process, alternated", real, bare);
+    std::printf("  of which: table, targets and text %.3f ms; window built (progress file "
+                "loaded) %.3f ms; shown and painted %.3f ms (medians)\n",
+                median(g_breakdown.prepare), median(g_breakdown.construct),
+                median(g_breakdown.paint));
 
     if (cold > 0) {
         std::vector<double> coldReal, coldBare;

@@ -24,17 +24,16 @@ constexpr unsigned char kXKeyPress = 2;
 KeyPaintProbe::KeyPaintProbe() {
     m_clock.start();
     QCoreApplication::instance()->installNativeEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 KeyPaintProbe::~KeyPaintProbe() {
+    QCoreApplication::instance()->removeEventFilter(this);
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void KeyPaintProbe::watch(QWidget* widget) {
-    if (m_widget)
-        m_widget->removeEventFilter(this);
-    m_widget = widget;
-    m_widget->installEventFilter(this);
+void KeyPaintProbe::watch(QWidget* window) {
+    m_window = window;
 }
 
 bool KeyPaintProbe::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -47,7 +46,8 @@ bool KeyPaintProbe::nativeEventFilter(const QByteArray& eventType, void* message
 }
 
 bool KeyPaintProbe::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_widget && event->type() == QEvent::Paint && m_keyNs >= 0 && m_paintedNs < 0) {
+    if (event->type() == QEvent::Paint && m_keyNs >= 0 && m_paintedNs < 0 &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_window) {
         // The paint and the flush of the window to the X server happen in
         // this same pass; a zero timer runs once both are done.
         QTimer::singleShot(0, this, [this] {

@@ -14,20 +14,20 @@ namespace chordmap::bench {
 
 // Times one real key press through the X server: `xdotool key` injects it
 // (XTest), the probe notes when the X key event reaches this process and
-// when the watched widget has been painted and its window flushed.
+// when the watched window has first been painted after it, and flushed.
 class KeyPaintProbe : public QObject, public QAbstractNativeEventFilter {
 public:
     KeyPaintProbe();
     ~KeyPaintProbe() override;
 
-    // Starts watching the paint of `widget`.
-    void watch(QWidget* widget);
+    // Starts watching the paints of the widgets of the window `window`.
+    void watch(QWidget* window);
 
     struct Sample {
         double keyToPaintMs = -1;   // X event read by Qt -> painted and flushed
         double spawnToPaintMs = -1; // xdotool started -> painted and flushed
     };
-    // Presses `keysym` with xdotool and waits until the watched widget has
+    // Presses `keysym` with xdotool and waits until the watched window has
     // been painted after the key reached the process; -1 figures on time-out.
     Sample press(const QString& keysym);
 
@@ -38,7 +38,7 @@ protected:
 
 private:
     QElapsedTimer m_clock;
-    QWidget* m_widget = nullptr;
+    QWidget* m_window = nullptr;
     qint64 m_keyNs = -1;
     qint64 m_paintedNs = -1;
 };

@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
             QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("chordmap-practice")));
             chordmap::PracticeWindow window(options, setup, error);
             window.show();
+            // Keys go to the drill from the start, also where no window
+            // manager hands out the focus.
+            window.activateWindow();
             return app.exec();
         });
 }

@@ -25,7 +25,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -162,8 +161,8 @@ class tst_PracticeWindow : public QObject {
         auto window = std::make_unique<PracticeWindow>(options, setup, error, seededRandom());
         window->show();
         window->activateWindow();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("practice window not exposed");
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("practice window not active");
         return window;
     }
 
@@ -258,12 +257,14 @@ private slots:
         const Target target = *w->drill()->currentTarget();
         QTest::keyClick(view(*w), 'x');
         typeTarget(*w);
-        w->pages()->setCurrentWidget(w->statsView());
+        QVERIFY(!w->statsView()); // built when first shown
+        w->showStatistics();
         StatsView* stats = w->statsView();
+        QVERIFY(stats && stats->isVisible());
         QCOMPARE(stats->confusionList()->item(0)->text(),
                  QStringLiteral("%1 typed as x (once)").arg(target.name));
         // The table of targets, sorted by misses, has the missed one on top.
-        QSortFilterProxyModel* sorted = stats->sortedTargets();
+        TargetSortModel* sorted = stats->sortedTargets();
         sorted->sort(TargetStatsModel::Misses, Qt::DescendingOrder);
         QCOMPARE(sorted->index(0, TargetStatsModel::Target).data().toString(), target.name);
         QCOMPARE(sorted->index(0, TargetStatsModel::Misses).data().toInt(), 1);
@@ -419,6 +420,33 @@ private slots:
         QCOMPARE(again->store()->progress().sessions().size(), 1);
         QCOMPARE(again->store()->progress().sessions().constFirst().misses, 1);
         QVERIFY(view(*again)->message()->isHidden());
+    }
+
+    void ctrlQOrWClosesAndSaves_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+    }
+    void ctrlQOrWClosesAndSaves() {
+        QFETCH(int, key);
+        const QString table = writeTable(lettersTable());
+        auto w = open(table);
+        typeTarget(*w);
+        // A key with Ctrl is no answer, right or wrong.
+        const QString result = view(*w)->result()->text();
+        QTest::keyClick(view(*w), Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(view(*w), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(view(*w)->result()->text(), result);
+        QCOMPARE(w->drill()->session().attempts, 1);
+        QVERIFY(!w->drill()->currentMissed());
+        QTest::keyClick(view(*w), Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->drill()->session().attempts, 0); // ended and recorded
+        QString error;
+        const auto saved = readProgress(progressFilePath(table), table, &error);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(saved->totalAttempts(), 1);
+        QCOMPARE(saved->sessions().size(), 1);
     }
 
     void endSessionSaves() {

@@ -17,7 +17,6 @@
 #include <QAccessible>
 #include <QImage>
 #include <QListWidget>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 
 using namespace chordmap;
@@ -156,9 +155,8 @@ private slots:
                        row(QStringLiteral("t"), 9, 4, 1200.0, 0.4),
                        row(QStringLiteral("a"), 0, 0, std::nullopt, std::nullopt),
                        row(QStringLiteral("o"), 30, 10, 90.0, 3.5)});
-        QSortFilterProxyModel sorted;
+        TargetSortModel sorted;
         sorted.setSourceModel(&model);
-        sorted.setSortRole(TargetStatsModel::SortRole);
         auto order = [&](int column, Qt::SortOrder o) {
             sorted.sort(column, o);
             QStringList names;
@@ -166,10 +164,14 @@ private slots:
                 names << sorted.index(i, TargetStatsModel::Target).data().toString();
             return names.join(QLatin1Char(' '));
         };
-        // Numbers sort as numbers (1200 after 400), a target without a figure first.
-        QCOMPARE(order(TargetStatsModel::MedianMs, Qt::AscendingOrder), QStringLiteral("a o e t"));
+        // Numbers sort as numbers (1200 after 400); a target without the
+        // figure comes last, either way.
+        QCOMPARE(order(TargetStatsModel::MedianMs, Qt::AscendingOrder), QStringLiteral("o e t a"));
+        QCOMPARE(order(TargetStatsModel::MedianMs, Qt::DescendingOrder), QStringLiteral("t e o a"));
         QCOMPARE(order(TargetStatsModel::Confidence, Qt::AscendingOrder),
-                 QStringLiteral("a t e o"));
+                 QStringLiteral("t e o a"));
+        QCOMPARE(order(TargetStatsModel::Confidence, Qt::DescendingOrder),
+                 QStringLiteral("o e t a"));
         QCOMPARE(order(TargetStatsModel::Misses, Qt::DescendingOrder), QStringLiteral("o t e a"));
         QCOMPARE(model.index(2, TargetStatsModel::MedianMs).data().toString(),
                  QStringLiteral("\u2013"));

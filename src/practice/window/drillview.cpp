@@ -38,7 +38,10 @@ DrillView::DrillView(QWidget* parent)
 
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignCenter);
-    m_message->setStyleSheet(QStringLiteral("color: #b0241c;"));
+    // A palette rather than a style sheet, which would slow the start.
+    QPalette warning = m_message->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x24, 0x1c));
+    m_message->setPalette(warning);
     m_message->hide();
 
     m_target->setAlignment(Qt::AlignCenter);
@@ -93,15 +96,25 @@ DrillView::DrillView(QWidget* parent)
 }
 
 bool DrillView::event(QEvent* event) {
+    // No target is typed with Ctrl or Meta: such presses are the window's
+    // shortcuts (Ctrl+Q closes it), never answers.
+    const auto commandKey = [](const QKeyEvent* key) {
+        return (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+               key->key() != Qt::Key_Control && key->key() != Qt::Key_Meta;
+    };
     // Before QWidget's own handling, which would move the focus on Tab.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (commandKey(key))
+            return QWidget::event(event);
         if (!key->isAutoRepeat())
             emit keyPressed({key->key(), key->modifiers(), key->text(), key->timestamp()});
         return true;
     }
-    // Shortcuts of the window give way to the drill's keys.
+    // Every other key is the drill's, before any shortcut.
     if (event->type() == QEvent::ShortcutOverride) {
+        if (commandKey(static_cast<QKeyEvent*>(event)))
+            return QWidget::event(event);
         event->accept();
         return true;
     }

@@ -8,12 +8,14 @@
 #include "practice/window/statspicture.h"
 #include "practice/window/statsview.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -54,8 +56,8 @@ QString wordMarkup(const QString& word, int position) {
 PracticeWindow::PracticeWindow(const PracticeOptions& options,
                                const std::optional<PracticeSetup>& setup, const QString& error,
                                RandomSource random, QWidget* parent)
-    : QMainWindow(parent), m_options(options), m_setup(setup), m_pages(new QTabWidget(this)),
-      m_drillView(new DrillView(this)), m_statsView(new StatsView(this)),
+    : QMainWindow(parent), m_options(options), m_setup(setup), m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this)),
+      m_drillView(new DrillView(this)), m_statsPage(new QWidget(this)),
       m_endSession(new QPushButton(tr("End session"), this)) {
     setObjectName(QStringLiteral("PracticeWindow"));
     m_endSession->setFocusPolicy(Qt::NoFocus);
@@ -68,11 +70,30 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     buttons->addStretch();
     buttons->addWidget(m_endSession);
     column->addLayout(buttons);
-    m_pages->addTab(practicePage, tr("Practice"));
-    m_pages->addTab(m_statsView, tr("Statistics"));
-    m_pages->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(m_pages);
-    resize(1000, 680);
+    // A tab bar over a stack rather than a QTabWidget, which alone would
+    // take longer to show than the rest of the window.
+    m_tabs->addTab(tr("Practice"));
+    m_tabs->addTab(tr("Statistics"));
+    m_tabs->setDrawBase(true);
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_pages->addWidget(practicePage);
+    m_pages->addWidget(m_statsPage);
+    auto* statsLayout = new QVBoxLayout(m_statsPage);
+    statsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* central = new QWidget(this);
+    auto* stack = new QVBoxLayout(central);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(m_tabs);
+    stack->addWidget(m_pages, 1);
+    setCentralWidget(central);
+    resize(1100, 700);
+
+    auto* closeAction = new QAction(tr("Close"), this);
+    closeAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
 
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
@@ -80,8 +101,9 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     connect(m_drillView, &DrillView::hintRequested, this, &PracticeWindow::showHint);
     connect(m_drillView, &DrillView::hintDelayChanged, this, &PracticeWindow::setHintDelay);
     connect(m_endSession, &QPushButton::clicked, this, &PracticeWindow::endSession);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == m_pages->indexOf(m_statsView))
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (page == m_pages->indexOf(m_statsPage))
             refreshStatistics();
         else
             m_drillView->setFocus();
@@ -157,7 +179,7 @@ void PracticeWindow::handleKey(const KeyPress& press) {
     }
     }
     showFigures();
-    if (m_pages->currentWidget() == m_statsView)
+    if (m_pages->currentWidget() == m_statsPage)
         refreshStatistics();
 }
 
@@ -233,9 +255,18 @@ void PracticeWindow::showFigures() {
     m_drillView->setFigures(text);
 }
 
+void PracticeWindow::showStatistics() {
+    m_tabs->setCurrentIndex(m_pages->indexOf(m_statsPage));
+}
+
 void PracticeWindow::refreshStatistics() {
     if (!m_drill)
         return;
+    if (!m_statsView) {
+        m_statsView = new StatsView(m_statsPage);
+        m_statsPage->layout()->addWidget(m_statsView);
+        m_statsView->show();
+    }
     QList<SessionRecord> sessions = m_store->progress().sessions();
     if (m_drill->session().attempts > 0)
         sessions.append(m_drill->session());
@@ -250,7 +281,7 @@ void PracticeWindow::endSession() {
     m_drill->endSession();
     m_store->saveAsync();
     showFigures();
-    if (m_pages->currentWidget() == m_statsView)
+    if (m_pages->currentWidget() == m_statsPage)
         refreshStatistics();
 }
 

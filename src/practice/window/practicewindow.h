@@ -12,7 +12,8 @@
 #include <optional>
 
 class QPushButton;
-class QTabWidget;
+class QStackedWidget;
+class QTabBar;
 
 namespace chordmap {
 
@@ -34,8 +35,12 @@ public:
     ~PracticeWindow() override;
 
     DrillView* drillView() const { return m_drillView; }
+    // The statistics page is built when it is first shown, so that the
+    // drill starts without it; null until then.
     StatsView* statsView() const { return m_statsView; }
-    QTabWidget* pages() const { return m_pages; }
+    // Shows the statistics page (the tab does the same).
+    void showStatistics();
+    QTabBar* tabs() const { return m_tabs; }
     QPushButton* endSessionButton() const { return m_endSession; }
     // The drill and the store; null when the window only shows an error.
     const PracticeDrill* drill() const { return m_drill.get(); }
@@ -66,9 +71,11 @@ private:
     std::optional<PracticeSetup> m_setup;
     std::unique_ptr<ProgressStore> m_store;
     std::unique_ptr<PracticeDrill> m_drill;
-    QTabWidget* m_pages;
+    QTabBar* m_tabs;
+    QStackedWidget* m_pages;
     DrillView* m_drillView;
-    StatsView* m_statsView;
+    QWidget* m_statsPage;
+    StatsView* m_statsView = nullptr;
     QPushButton* m_endSession;
     QTimer m_hintTimer;
 };

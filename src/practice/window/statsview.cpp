@@ -40,11 +40,10 @@ QString confusionText(const ConfusionLine& confusion) {
 StatsView::StatsView(QWidget* parent)
     : QWidget(parent), m_missMap(new KeyHeatMap(tr("Misses per key"), kMissShade, this)),
       m_timeMap(new KeyHeatMap(tr("Median time per key"), kTimeShade, this)),
-      m_model(new TargetStatsModel(this)), m_sorted(new QSortFilterProxyModel(this)),
+      m_model(new TargetStatsModel(this)), m_sorted(new TargetSortModel(this)),
       m_table(new QTableView(this)), m_chart(new SessionChart(this)),
       m_confusions(new QListWidget(this)) {
     m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(TargetStatsModel::SortRole);
     m_table->setModel(m_sorted);
     m_table->setAccessibleName(tr("Targets"));
     m_table->setSortingEnabled(true);

@@ -12,7 +12,6 @@
 
 class QLabel;
 class QListWidget;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace chordmap {
@@ -48,7 +47,7 @@ public:
     KeyHeatMap* timeMap() const { return m_timeMap; }
     QTableView* targetTable() const { return m_table; }
     TargetStatsModel* targetModel() const { return m_model; }
-    QSortFilterProxyModel* sortedTargets() const { return m_sorted; }
+    TargetSortModel* sortedTargets() const { return m_sorted; }
     SessionChart* sessionChart() const { return m_chart; }
     QListWidget* confusionList() const { return m_confusions; }
 
@@ -56,7 +55,7 @@ private:
     KeyHeatMap* m_missMap;
     KeyHeatMap* m_timeMap;
     TargetStatsModel* m_model;
-    QSortFilterProxyModel* m_sorted;
+    TargetSortModel* m_sorted;
     QTableView* m_table;
     SessionChart* m_chart;
     QListWidget* m_confusions;

@@ -4,8 +4,6 @@
 
 #include "practice/window/hintpad.h"
 
-#include <limits>
-
 namespace chordmap {
 
 TargetStatsModel::TargetStatsModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -30,8 +28,6 @@ QVariant TargetStatsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     const TargetRow& r = m_rows[index.row()];
-    // Missing figures sort below every real one.
-    constexpr double kNone = -std::numeric_limits<double>::infinity();
     if (role == SortRole) {
         switch (index.column()) {
         case Target:
@@ -43,9 +39,9 @@ QVariant TargetStatsModel::data(const QModelIndex& index, int role) const {
         case Misses:
             return r.misses;
         case MedianMs:
-            return r.medianMs.value_or(kNone);
+            return r.medianMs ? QVariant(*r.medianMs) : QVariant();
         case Confidence:
-            return r.confidence.value_or(kNone);
+            return r.confidence ? QVariant(*r.confidence) : QVariant();
         }
         return {};
     }
@@ -90,6 +86,28 @@ QVariant TargetStatsModel::headerData(int section, Qt::Orientation orientation, 
         return tr("Confidence");
     }
     return {};
+}
+
+} // namespace chordmap
+
+namespace chordmap {
+
+TargetSortModel::TargetSortModel(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(TargetStatsModel::SortRole);
+}
+
+bool TargetSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (!a.isValid() || !b.isValid()) {
+        // The view reverses the comparison for a descending sort; a missing
+        // value is "greater" going up and "smaller" going down, so it is last.
+        const bool ascending = sortOrder() == Qt::AscendingOrder;
+        if (a.isValid() == b.isValid())
+            return left.row() < right.row();
+        return ascending ? b.isValid() == false : a.isValid() == false;
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
 }
 
 } // namespace chordmap

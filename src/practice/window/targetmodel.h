@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSortFilterProxyModel>
 #include <QString>
 #include <optional>
 
@@ -22,8 +23,8 @@ struct TargetRow {
 };
 
 // The targets with their figures, one per line. Sorting goes by the values
-// (SortRole), so that numbers sort as numbers and targets without a figure
-// come first when sorted up.
+// (SortRole), so that numbers sort as numbers; a target without the figure
+// has no SortRole value.
 class TargetStatsModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -44,6 +45,19 @@ public:
 
 private:
     QList<TargetRow> m_rows;
+};
+
+// The targets sorted by a column's values, those without a value last in
+// either order: the weakest of the practised targets come first when sorted
+// by confidence, not the ones never tried.
+class TargetSortModel : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit TargetSortModel(QObject* parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
 
 } // namespace chordmap
