@@ -78,7 +78,8 @@ public:
         m_parser.setApplicationDescription(description);
         m_parser.addOption(m_help);
         m_parser.addOption(m_version);
-        m_parser.addPositionalArgument(command, QStringLiteral("The command."), command);
+        m_parser.addPositionalArgument(
+            command, QCoreApplication::translate("chordmap::TableTool", "The command."), command);
     }
 
     void addOption(const QCommandLineOption& option) { m_parser.addOption(option); }
@@ -137,10 +138,12 @@ private:
 
     QString m_command;
     QCommandLineParser m_parser;
-    QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
-                              QStringLiteral("Shows this help.")};
-    QCommandLineOption m_version{{QStringLiteral("v"), QStringLiteral("version")},
-                                 QStringLiteral("Shows the version.")};
+    QCommandLineOption m_help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("chordmap::TableTool", "Shows this help.")};
+    QCommandLineOption m_version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("chordmap::TableTool", "Shows the version.")};
 };
 
 QCommandLineOption outputOption(const QString& description) {
@@ -148,7 +151,11 @@ QCommandLineOption outputOption(const QString& description) {
                               QStringLiteral("OUT"));
 }
 
-const QString kFileHelp = QStringLiteral("The table file (.cbt); - reads standard input.");
+// Translated when asked for, once the translation is loaded.
+QString fileHelp() {
+    return QCoreApplication::translate("chordmap::TableTool",
+                                       "The table file (.cbt); - reads standard input.");
+}
 
 // An empty FILE or OUT (as in -o "") names no file at all.
 bool usableName(const QString& name) {
@@ -166,9 +173,11 @@ std::optional<bool> wantsJson(const CommandLine& line, const QCommandLineOption&
 }
 
 QCommandLineOption textOrJsonOption() {
-    return QCommandLineOption(QStringLiteral("format"),
-                              QStringLiteral("text (the default) or json: one JSON document."),
-                              QStringLiteral("FORMAT"), QStringLiteral("text"));
+    return QCommandLineOption(
+        QStringLiteral("format"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "text (the default) or json: one JSON document."),
+        QStringLiteral("FORMAT"), QStringLiteral("text"));
 }
 
 // Reads the table FILE names; prints the error and returns nothing when it
@@ -182,16 +191,21 @@ std::optional<QByteArray> readOrReport(const QString& file) {
 }
 
 int runCheck(const QStringList& arguments) {
-    CommandLine line(QStringLiteral("check"),
-                     QStringLiteral("Reports every finding about a table file, one per line as "
+    CommandLine line(
+        QStringLiteral("check"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Reports every finding about a table file, one per line as "
                                     "FILE:LINE: SEVERITY: MESSAGE [KIND]. Exits with 1 when "
                                     "there is an error or a warning."));
     const QCommandLineOption format = textOrJsonOption();
-    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
-                                   QStringLiteral("Prints nothing; only the exit status tells."));
+    const QCommandLineOption quiet(
+        {QStringLiteral("q"), QStringLiteral("quiet")},
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Prints nothing; only the exit status tells."));
     const QCommandLineOption firmware(
         QStringLiteral("firmware"),
-        QStringLiteral("Adds what zmk, qmk, kanata or vial does badly with the table."),
+        QCoreApplication::translate(
+            "chordmap::TableTool", "Adds what zmk, qmk, kanata or vial does badly with the table."),
         QStringLiteral("FIRMWARE"));
     const QCommandLineOption verbose(
         QStringLiteral("verbose"),
@@ -202,24 +216,27 @@ int runCheck(const QStringList& arguments) {
     line.addOption(quiet);
     line.addOption(firmware);
     line.addOption(verbose);
-    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    line.addPositional(QStringLiteral("FILE"), fileHelp(), QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
 
     const QStringList operands = line.operands();
     if (operands.size() != 1)
-        return line.error(QStringLiteral("check takes one FILE"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "check takes one FILE"));
     const auto json = wantsJson(line, format);
     if (!json)
-        return line.error(QStringLiteral("--format is text or json"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "--format is text or json"));
     const QString file = operands[0];
     if (!usableName(file))
-        return line.error(QStringLiteral("FILE is empty"));
+        return line.error(QCoreApplication::translate("chordmap::TableTool", "FILE is empty"));
     std::optional<Firmware> board;
     if (line.isSet(firmware)) {
         board = firmwareNamed(line.value(firmware));
         if (!board)
-            return line.error(QStringLiteral("--firmware is zmk, qmk, kanata or vial"));
+            return line.error(QCoreApplication::translate(
+                "chordmap::TableTool", "--firmware is zmk, qmk, kanata or vial"));
     }
 
     const auto bytes = readOrReport(file);
@@ -249,55 +266,67 @@ int runCheck(const QStringList& arguments) {
 }
 
 int runLookup(const QStringList& arguments) {
-    CommandLine line(QStringLiteral("lookup"),
-                     QStringLiteral("Prints every slot and row that holds each NAME, with its "
+    CommandLine line(
+        QStringLiteral("lookup"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Prints every slot and row that holds each NAME, with its "
                                     "chord, and whether Test types it. With --chord, prints "
                                     "the slot that a chord types and the slots it shadows. "
                                     "Exits with 1 when a NAME or the chord matches nothing."));
     const QCommandLineOption format = textOrJsonOption();
     const QCommandLineOption chordOption(
         QStringLiteral("chord"),
-        QStringLiteral("A chord as key numbers 0-15 (0,5 or 0+5) or as 16 characters of 0 and "
-                       "1, instead of names."),
+        QCoreApplication::translate(
+            "chordmap::TableTool",
+            "A chord as key numbers 0-15 (0,5 or 0+5) or as 16 characters of 0 and "
+            "1, instead of names."),
         QStringLiteral("KEYS"));
     line.addOption(format);
     line.addOption(chordOption);
-    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
-    line.addPositional(QStringLiteral("NAME"),
-                       QStringLiteral("A name to look for, exactly as the table holds it."),
-                       QStringLiteral("[NAME...]"));
+    line.addPositional(QStringLiteral("FILE"), fileHelp(), QStringLiteral("FILE"));
+    line.addPositional(
+        QStringLiteral("NAME"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "A name to look for, exactly as the table holds it."),
+        QStringLiteral("[NAME...]"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
 
     const QStringList operands = line.operands();
     if (operands.isEmpty())
-        return line.error(QStringLiteral("lookup needs a FILE"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "lookup needs a FILE"));
     const QString file = operands[0];
     // A name given twice is answered once, where it first stands.
     QStringList names = operands.mid(1);
     names.removeDuplicates();
     const auto json = wantsJson(line, format);
     if (!json)
-        return line.error(QStringLiteral("--format is text or json"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "--format is text or json"));
     std::optional<QString> chord;
     if (line.isSet(chordOption)) {
         if (!names.isEmpty())
-            return line.error(QStringLiteral("give NAMEs or --chord, not both"));
+            return line.error(QCoreApplication::translate("chordmap::TableTool",
+                                                          "give NAMEs or --chord, not both"));
         if (const auto twice = repeatedChordKey(line.value(chordOption)))
             return line.error(
                 QCoreApplication::translate("chordmap::TableTool", "--chord names key %1 twice")
                     .arg(*twice));
         chord = parseChordArgument(line.value(chordOption));
         if (!chord)
-            return line.error(QStringLiteral("--chord takes key numbers 0 to 15 such as 0,5, or "
-                                             "16 characters of 0 and 1"));
+            return line.error(QCoreApplication::translate(
+                "chordmap::TableTool", "--chord takes key numbers 0 to 15 such as 0,5, or "
+                                       "16 characters of 0 and 1"));
         if (!isKeyChord(*chord))
-            return line.error(QStringLiteral("--chord needs at least one key"));
+            return line.error(QCoreApplication::translate("chordmap::TableTool",
+                                                          "--chord needs at least one key"));
     } else if (names.isEmpty()) {
-        return line.error(QStringLiteral("give at least one NAME, or --chord"));
+        return line.error(QCoreApplication::translate("chordmap::TableTool",
+                                                      "give at least one NAME, or --chord"));
     }
     if (!usableName(file))
-        return line.error(QStringLiteral("FILE is empty"));
+        return line.error(QCoreApplication::translate("chordmap::TableTool", "FILE is empty"));
 
     const auto bytes = readOrReport(file);
     if (!bytes)
@@ -328,44 +357,55 @@ int runLookup(const QStringList& arguments) {
 // The checks on OUT that every writing command shares.
 int checkOutput(const CommandLine& line, const QString& in, const QString& out) {
     if (!usableName(in))
-        return line.error(QStringLiteral("the input is empty"));
+        return line.error(QCoreApplication::translate("chordmap::TableTool", "the input is empty"));
     if (!usableName(out))
-        return line.error(QStringLiteral("-o needs a file name"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "-o needs a file name"));
     if (sameFile(in, out))
-        return line.error(QStringLiteral("-o %1 would overwrite the input").arg(out));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "-o %1 would overwrite the input")
+                .arg(out));
     return -1;
 }
 
 int runChart(const QStringList& arguments, ChartWriter writeChart) {
-    CommandLine line(QStringLiteral("chart"),
-                     QStringLiteral("Writes a printable one-page chart of the table: the three "
+    CommandLine line(
+        QStringLiteral("chart"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Writes a printable one-page chart of the table: the three "
                                     "pads (plain, Shift, Num), all 32 slots, and the chords the "
                                     "pad cannot show. OUT ends in .svg, .pdf or .png."));
-    const QCommandLineOption output =
-        outputOption(QStringLiteral("The chart to write: .svg, .pdf or .png."));
-    const QCommandLineOption title(QStringLiteral("title"),
-                                   QStringLiteral("A title printed on the chart."),
-                                   QStringLiteral("TEXT"));
-    const QCommandLineOption paper(QStringLiteral("paper"),
-                                   QStringLiteral("a4 (the default) or letter, landscape."),
-                                   QStringLiteral("PAPER"), QStringLiteral("a4"));
+    const QCommandLineOption output = outputOption(QCoreApplication::translate(
+        "chordmap::TableTool", "The chart to write: .svg, .pdf or .png."));
+    const QCommandLineOption title(
+        QStringLiteral("title"),
+        QCoreApplication::translate("chordmap::TableTool", "A title printed on the chart."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "a4 (the default) or letter, landscape."),
+        QStringLiteral("PAPER"), QStringLiteral("a4"));
     const QCommandLineOption noDate(
         QStringLiteral("no-date"),
-        QStringLiteral("Leaves the date out of the footer, so that the same table always gives "
-                       "the same chart."));
+        QCoreApplication::translate(
+            "chordmap::TableTool",
+            "Leaves the date out of the footer, so that the same table always gives "
+            "the same chart."));
     line.addOption(output);
     line.addOption(title);
     line.addOption(paper);
     line.addOption(noDate);
-    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    line.addPositional(QStringLiteral("FILE"), fileHelp(), QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
 
     const QStringList operands = line.operands();
     if (operands.size() != 1)
-        return line.error(QStringLiteral("chart takes one FILE"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "chart takes one FILE"));
     if (!line.isSet(output))
-        return line.error(QStringLiteral("chart needs -o OUT"));
+        return line.error(QCoreApplication::translate("chordmap::TableTool", "chart needs -o OUT"));
     const QString file = operands[0];
     const QString out = line.value(output);
     if (const int status = checkOutput(line, file, out); status >= 0)
@@ -373,10 +413,13 @@ int runChart(const QStringList& arguments, ChartWriter writeChart) {
     const QString suffix = QFileInfo(out).suffix().toLower();
     if (suffix != QLatin1String("svg") && suffix != QLatin1String("pdf") &&
         suffix != QLatin1String("png"))
-        return line.error(QStringLiteral("OUT must end in .svg, .pdf or .png"));
+        return line.error(QCoreApplication::translate("chordmap::TableTool",
+                                                      "OUT must end in .svg, .pdf or .png"));
     ChartOptions options;
     options.title = line.value(title);
-    options.source = file == kStdStream ? QStringLiteral("standard input") : file;
+    options.source = file == kStdStream
+                         ? QCoreApplication::translate("chordmap::TableTool", "standard input")
+                         : file;
     if (!line.isSet(noDate))
         options.date = QDate::currentDate();
     const QString paperName = line.value(paper);
@@ -385,10 +428,12 @@ int runChart(const QStringList& arguments, ChartWriter writeChart) {
     else if (paperName == QLatin1String("letter"))
         options.paper = ChartOptions::Paper::Letter;
     else
-        return line.error(QStringLiteral("--paper is a4 or letter"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "--paper is a4 or letter"));
 
     if (!writeChart) {
-        printError(QStringLiteral("this program cannot draw charts"));
+        printError(
+            QCoreApplication::translate("chordmap::TableTool", "this program cannot draw charts"));
         return kExitFailure;
     }
     const auto bytes = readOrReport(file);
@@ -459,7 +504,8 @@ int readFirmwareOptions(const CommandLine& line, Firmware firmware,
         bool ok = false;
         options->timeoutMs = line.value(timeout).toInt(&ok);
         if (!ok || options->timeoutMs < 1 || options->timeoutMs > 10000)
-            return line.error(QStringLiteral("--timeout is a number of milliseconds, 1 to 10000"));
+            return line.error(QCoreApplication::translate(
+                "chordmap::TableTool", "--timeout is a number of milliseconds, 1 to 10000"));
     }
     return -1;
 }
@@ -486,8 +532,10 @@ void warnOfFormulas(const ChordTable& table) {
         for (int row = kNameRows - 1; row >= 0; --row) {
             const QString name = table.name(slot, row);
             if (looksLikeFormula(name))
-                printError(QStringLiteral("warning: slot %1, row %2: the name %3 starts with %4; "
-                                          "a spreadsheet that opens this CSV runs it as a formula")
+                printError(QCoreApplication::translate(
+                               "chordmap::TableTool",
+                               "warning: slot %1, row %2: the name %3 starts with %4; "
+                               "a spreadsheet that opens this CSV runs it as a formula")
                                .arg(QString::number(slot), QString::number(row), quotedText(name),
                                     QString(name.front())));
         }
@@ -507,51 +555,62 @@ ChordTable escapedTable(const ChordTable& table) {
 }
 
 int runExport(const QStringList& arguments) {
-    CommandLine line(QStringLiteral("export"),
-                     QStringLiteral("Writes the table as JSON or CSV, for scripts and "
+    CommandLine line(
+        QStringLiteral("export"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Writes the table as JSON or CSV, for scripts and "
                                     "spreadsheets, or as a ZMK keymap, a QMK keymap.c or a "
                                     "kanata configuration for a 16-key pad."));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("json, csv, zmk, qmk or kanata; without it, from the extension of OUT "
-                       "(.json, .csv, .keymap, .c, .kbd)."),
+        QCoreApplication::translate(
+            "chordmap::TableTool",
+            "json, csv, zmk, qmk or kanata; without it, from the extension of OUT "
+            "(.json, .csv, .keymap, .c, .kbd)."),
         QStringLiteral("FORMAT"));
-    const QCommandLineOption output =
-        outputOption(QStringLiteral("The file to write; standard output without it or for -."));
+    const QCommandLineOption output = outputOption(QCoreApplication::translate(
+        "chordmap::TableTool", "The file to write; standard output without it or for -."));
     const QCommandLineOption positions(
         QStringLiteral("positions"),
-        QStringLiteral("Where pad keys 0-15 are on the board: ZMK key positions, places in "
-                       "QMK's layout macro, or kanata key names. Default 0-15, for kanata "
-                       "1,2,3,4,q,w,e,r,a,s,d,f,z,x,c,v."),
+        QCoreApplication::translate(
+            "chordmap::TableTool",
+            "Where pad keys 0-15 are on the board: ZMK key positions, places in "
+            "QMK's layout macro, or kanata key names. Default 0-15, for kanata "
+            "1,2,3,4,q,w,e,r,a,s,d,f,z,x,c,v."),
         QStringLiteral("P0,...,P15"));
     const QCommandLineOption timeout(
         QStringLiteral("timeout"),
-        QStringLiteral("Milliseconds within which a chord's keys must go down (default 50)."),
+        QCoreApplication::translate(
+            "chordmap::TableTool",
+            "Milliseconds within which a chord's keys must go down (default 50)."),
         QStringLiteral("MS"));
     line.addOption(format);
     line.addOption(output);
     line.addOption(positions);
     line.addOption(timeout);
-    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    line.addPositional(QStringLiteral("FILE"), fileHelp(), QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
 
     const QStringList operands = line.operands();
     if (operands.size() != 1)
-        return line.error(QStringLiteral("export takes one FILE"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "export takes one FILE"));
     const QString file = operands[0];
     const QString out = line.isSet(output) ? line.value(output) : kStdStream;
     std::optional<ExportFormat> kind;
     if (line.isSet(format)) {
         kind = exportFormatNamed(line.value(format));
         if (!kind)
-            return line.error(QStringLiteral("--format is json, csv, zmk, qmk or kanata"));
+            return line.error(QCoreApplication::translate(
+                "chordmap::TableTool", "--format is json, csv, zmk, qmk or kanata"));
     } else {
         kind = out == kStdStream ? std::nullopt : exportFormatOfFile(out);
         if (!kind)
-            return line.error(QStringLiteral("export needs --format json, csv, zmk, qmk or "
-                                             "kanata, or an OUT ending in .json, .csv, .keymap, "
-                                             ".c or .kbd"));
+            return line.error(QCoreApplication::translate(
+                "chordmap::TableTool", "export needs --format json, csv, zmk, qmk or "
+                                       "kanata, or an OUT ending in .json, .csv, .keymap, "
+                                       ".c or .kbd"));
     }
     FirmwareOptions options;
     if (kind->firmware) {
@@ -560,7 +619,8 @@ int runExport(const QStringList& arguments) {
             status >= 0)
             return status;
     } else if (line.isSet(positions) || line.isSet(timeout)) {
-        return line.error(QStringLiteral("--positions and --timeout are for zmk, qmk and kanata"));
+        return line.error(QCoreApplication::translate(
+            "chordmap::TableTool", "--positions and --timeout are for zmk, qmk and kanata"));
     }
     if (const int status = checkOutput(line, file, out); status >= 0)
         return status;
@@ -596,42 +656,51 @@ int runExport(const QStringList& arguments) {
 }
 
 int runImport(const QStringList& arguments) {
-    CommandLine line(QStringLiteral("import"),
-                     QStringLiteral("Makes a table file from JSON or CSV as export writes them. "
+    CommandLine line(
+        QStringLiteral("import"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Makes a table file from JSON or CSV as export writes them. "
                                     "Bad input writes nothing and exits with 2."));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("json or csv; needed for - and for an IN that ends in neither."),
+        QCoreApplication::translate(
+            "chordmap::TableTool", "json or csv; needed for - and for an IN that ends in neither."),
         QStringLiteral("FORMAT"));
-    const QCommandLineOption output =
-        outputOption(QStringLiteral("The table file to write (.cbt); - for standard output."));
+    const QCommandLineOption output = outputOption(QCoreApplication::translate(
+        "chordmap::TableTool", "The table file to write (.cbt); - for standard output."));
     line.addOption(format);
     line.addOption(output);
     line.addPositional(QStringLiteral("IN"),
-                       QStringLiteral("The JSON or CSV file; - reads standard input."),
+                       QCoreApplication::translate("chordmap::TableTool",
+                                                   "The JSON or CSV file; - reads standard input."),
                        QStringLiteral("IN"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
 
     const QStringList operands = line.operands();
     if (operands.size() != 1)
-        return line.error(QStringLiteral("import takes one IN"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "import takes one IN"));
     if (!line.isSet(output))
-        return line.error(QStringLiteral("import needs -o OUT.cbt"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "import needs -o OUT.cbt"));
     const QString in = operands[0];
     const QString out = line.value(output);
     std::optional<Exchange> kind;
     if (line.isSet(format)) {
         kind = exchangeFormat(line.value(format));
         if (!kind)
-            return line.error(QStringLiteral("--format is json or csv"));
+            return line.error(
+                QCoreApplication::translate("chordmap::TableTool", "--format is json or csv"));
     } else if (in == kStdStream) {
-        return line.error(QStringLiteral("import from - needs --format json or --format csv"));
+        return line.error(QCoreApplication::translate(
+            "chordmap::TableTool", "import from - needs --format json or --format csv"));
     } else {
         kind = exchangeFormat(QFileInfo(in).suffix());
         if (!kind)
-            return line.error(
-                QStringLiteral("IN ends in neither .json nor .csv; give --format json or csv"));
+            return line.error(QCoreApplication::translate(
+                "chordmap::TableTool",
+                "IN ends in neither .json nor .csv; give --format json or csv"));
     }
     if (const int status = checkOutput(line, in, out); status >= 0)
         return status;
@@ -651,36 +720,44 @@ int runImport(const QStringList& arguments) {
 
 // Layout figures of a table on a text, or on English letter frequencies.
 int runStats(const QStringList& arguments) {
-    CommandLine line(QStringLiteral("stats"),
-                     QStringLiteral("Prints figures for comparing tables on the same text: keys "
+    CommandLine line(
+        QStringLiteral("stats"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Prints figures for comparing tables on the same text: keys "
                                     "per character, the share of characters by the keys they "
                                     "need, contained chords, the keys that change between "
                                     "characters, and the characters the table cannot type."));
     const QCommandLineOption format = textOrJsonOption();
     const QCommandLineOption textFile(
         QStringLiteral("text"),
-        QStringLiteral("A UTF-8 text to count; without it, English letter frequencies."),
+        QCoreApplication::translate(
+            "chordmap::TableTool",
+            "A UTF-8 text to count; without it, English letter frequencies."),
         QStringLiteral("TEXT"));
     line.addOption(format);
     line.addOption(textFile);
-    line.addPositional(QStringLiteral("FILE"), kFileHelp, QStringLiteral("FILE"));
+    line.addPositional(QStringLiteral("FILE"), fileHelp(), QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
 
     const QStringList operands = line.operands();
     if (operands.size() != 1)
-        return line.error(QStringLiteral("stats takes one FILE"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "stats takes one FILE"));
     const auto json = wantsJson(line, format);
     if (!json)
-        return line.error(QStringLiteral("--format is text or json"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "--format is text or json"));
     const QString file = operands[0];
     if (!usableName(file))
-        return line.error(QStringLiteral("FILE is empty"));
+        return line.error(QCoreApplication::translate("chordmap::TableTool", "FILE is empty"));
     const QString text = line.value(textFile);
     if (line.isSet(textFile) && !usableName(text))
-        return line.error(QStringLiteral("--text needs a file name"));
+        return line.error(
+            QCoreApplication::translate("chordmap::TableTool", "--text needs a file name"));
     if (file == kStdStream && text == kStdStream)
-        return line.error(QStringLiteral("FILE and --text cannot both read standard input"));
+        return line.error(QCoreApplication::translate(
+            "chordmap::TableTool", "FILE and --text cannot both read standard input"));
 
     const auto bytes = readOrReport(file);
     if (!bytes)
@@ -699,7 +776,8 @@ int runStats(const QStringList& arguments) {
 }
 
 QString generalHelp() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "chordmap::TableTool",
         "Usage: chordmap-table COMMAND [options] FILE ...\n"
         "Checks, looks up, charts, exports and imports chordmap table files (.cbt).\n"
         "\n"
@@ -772,11 +850,15 @@ int runTableTool(const QStringList& arguments, ChartWriter writeChart) {
         return kExitSuccess;
     }
     if (command.isEmpty())
-        return usageError(QString(), QStringLiteral("give a command: check, lookup, chart, "
-                                                    "export, import or stats"));
-    return usageError(QString(), QStringLiteral("unknown command '%1'; the commands are check, "
-                                                "lookup, chart, export, import and stats")
-                                     .arg(command));
+        return usageError(QString(),
+                          QCoreApplication::translate("chordmap::TableTool",
+                                                      "give a command: check, lookup, chart, "
+                                                      "export, import or stats"));
+    return usageError(QString(),
+                      QCoreApplication::translate("chordmap::TableTool",
+                                                  "unknown command '%1'; the commands are check, "
+                                                  "lookup, chart, export, import and stats")
+                          .arg(command));
 }
 
 } // namespace chordmap
