@@ -8,6 +8,7 @@
 #include "tabletool/chartsvg.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -51,7 +52,8 @@ bool paintSvg(QIODevice* out, const ChordTable& table, const ChartOptions& optio
     if (!painter.end())
         return false;
     const std::optional<QByteArray> compact =
-        compactSvg(drawn, chartTitle(options), QStringLiteral("Chord table chart"));
+        compactSvg(drawn, chartTitle(options),
+                   QCoreApplication::translate("chordmap::Chart", "Chord table chart"));
     return compact && out->write(*compact) == compact->size();
 }
 
@@ -112,13 +114,15 @@ bool writeChart(const ChordTable& table, const QString& path, const ChartOptions
                 QString* error) {
     const std::optional<ChartFormat> format = chartFormatFor(path);
     if (!format) {
-        *error = QStringLiteral("%1: a chart file must end in .svg, .pdf or .png").arg(path);
+        *error = QCoreApplication::translate("chordmap::Chart",
+                                             "%1: a chart file must end in .svg, .pdf or .png")
+                     .arg(path);
         return false;
     }
     // Fonts and painters need the GUI application; without one Qt would
     // abort instead of failing.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        *error = QStringLiteral("charts need a QGuiApplication");
+        *error = QCoreApplication::translate("chordmap::Chart", "charts need a QGuiApplication");
         return false;
     }
 
@@ -139,7 +143,8 @@ bool writeChart(const ChordTable& table, const QString& path, const ChartOptions
     }
     buffer.close();
     if (!painted || bytes.isEmpty()) {
-        *error = QStringLiteral("%1: the chart could not be drawn").arg(path);
+        *error = QCoreApplication::translate("chordmap::Chart", "%1: the chart could not be drawn")
+                     .arg(path);
         return false;
     }
 
@@ -147,7 +152,8 @@ bool writeChart(const ChordTable& table, const QString& path, const ChartOptions
     // replaced and keeps the old file's place, owner and mode.
     QString why;
     if (!writeFileSafely(path, bytes, &why)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, why);
+        *error =
+            QCoreApplication::translate("chordmap::Chart", "cannot write %1: %2").arg(path, why);
         return false;
     }
     return true;

@@ -53,11 +53,15 @@ std::optional<QString> chordOfKeys(const QList<int>& keys, Problem* problem) {
     QString chord = PatternList::zero();
     for (int k : keys) {
         if (k < 0 || k >= kPadKeys) {
-            *problem = {field, QStringLiteral("key %1 does not exist; keys are 0 to 15").arg(k)};
+            *problem = {field, QCoreApplication::translate(
+                                   "chordmap::Import", "key %1 does not exist; keys are 0 to 15")
+                                   .arg(k)};
             return std::nullopt;
         }
         if (chord[k] == u'1') {
-            *problem = {field, QStringLiteral("key %1 is given twice").arg(k)};
+            *problem = {
+                field,
+                QCoreApplication::translate("chordmap::Import", "key %1 is given twice").arg(k)};
             return std::nullopt;
         }
         chord[k] = u'1';
@@ -85,26 +89,31 @@ std::optional<QString> resolveChord(const QString& chord, const std::optional<QL
         if (onlyBits && chord.size() < kPadKeys) {
             // The usual way a chord gets short: a spreadsheet read it as a
             // number and dropped its leading zeros.
-            *problem = {QStringLiteral("chord"),
-                        QStringLiteral("%1 has %2 characters instead of 16; spreadsheets drop "
-                                       "leading zeros, so give the chord as keys instead "
-                                       "and leave chord empty")
-                            .arg(shown(chord))
-                            .arg(chord.size())};
+            *problem = {
+                QStringLiteral("chord"),
+                QCoreApplication::translate("chordmap::Import",
+                                            "%1 has %2 characters instead of 16; spreadsheets drop "
+                                            "leading zeros, so give the chord as keys instead "
+                                            "and leave chord empty")
+                    .arg(shown(chord))
+                    .arg(chord.size())};
         } else {
             *problem = {QStringLiteral("chord"),
-                        QStringLiteral("%1 is not a chord: a chord is 16 characters, "
-                                       "each 0 or 1 (or give keys instead)")
+                        QCoreApplication::translate("chordmap::Import",
+                                                    "%1 is not a chord: a chord is 16 characters, "
+                                                    "each 0 or 1 (or give keys instead)")
                             .arg(shown(chord))};
         }
         return std::nullopt;
     }
     if (fromKeys && *fromKeys != chord) {
         const QList<int> actual = keysOfChord(chord);
-        const QString has = actual.isEmpty() ? QStringLiteral("no keys")
-                                             : QStringLiteral("keys ") + keysText(actual);
+        const QString has = actual.isEmpty()
+                                ? QCoreApplication::translate("chordmap::Import", "no keys")
+                                : QStringLiteral("keys ") + keysText(actual);
         *problem = {QStringLiteral("keys"),
-                    QStringLiteral("keys %1 do not match chord %2, which has %3")
+                    QCoreApplication::translate("chordmap::Import",
+                                                "keys %1 do not match chord %2, which has %3")
                         .arg(keysText(*keys), chord, has)};
         return std::nullopt;
     }
@@ -117,16 +126,20 @@ std::optional<QString> resolveChord(const QString& chord, const std::optional<QL
 std::optional<QString> checkName(int row, const QString& name, const QString& field,
                                  Problem* problem) {
     if (!QStringView(name).isValidUtf16()) {
-        *problem = {field, QStringLiteral("the name is not valid Unicode")};
+        *problem = {field, QCoreApplication::translate("chordmap::Import",
+                                                       "the name is not valid Unicode")};
         return std::nullopt;
     }
     if (name.contains(u'\n') || name.contains(u'\r')) {
-        *problem = {field, QStringLiteral("a name cannot hold a line end")};
+        *problem = {field, QCoreApplication::translate("chordmap::Import",
+                                                       "a name cannot hold a line end")};
         return std::nullopt;
     }
     if (row > 0 && name.contains(u'\t')) {
-        *problem = {field,
-                    QStringLiteral("a name in row %1 cannot hold a TAB; only row 0 can").arg(row)};
+        *problem = {
+            field, QCoreApplication::translate("chordmap::Import",
+                                               "a name in row %1 cannot hold a TAB; only row 0 can")
+                       .arg(row)};
         return std::nullopt;
     }
     return row > 0 ? name.trimmed() : name;
@@ -164,7 +177,8 @@ ChordTable emptyImportedTable() {
 }
 
 QString slotsNeeded() {
-    return QStringLiteral("a table has 32 slots, 0 to 31, each given once");
+    return QCoreApplication::translate("chordmap::Import",
+                                       "a table has 32 slots, 0 to 31, each given once");
 }
 
 // "slot 7 is missing", or the first few of several; `given[slot]` tells
@@ -306,14 +320,16 @@ bool jsonSlotInput(const QJsonObject& object, SlotInput* in, Problem* problem) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         static const QStringList known{"slot", "chord", "keys", "names"};
         if (!known.contains(it.key())) {
-            *problem = {it.key(), QStringLiteral("unknown field; a slot has slot, chord, "
-                                                 "keys and names")};
+            *problem = {it.key(), QCoreApplication::translate(
+                                      "chordmap::Import", "unknown field; a slot has slot, chord, "
+                                                          "keys and names")};
             return false;
         }
     }
     const QJsonValue chord = object.value(u"chord");
     if (!chord.isUndefined() && !chord.isString()) {
-        *problem = {QStringLiteral("chord"), QStringLiteral("a chord is a string")};
+        *problem = {QStringLiteral("chord"),
+                    QCoreApplication::translate("chordmap::Import", "a chord is a string")};
         return false;
     }
     in->chord = chord.toString();
@@ -321,7 +337,9 @@ bool jsonSlotInput(const QJsonObject& object, SlotInput* in, Problem* problem) {
     const QJsonValue keys = object.value(u"keys");
     if (!keys.isUndefined()) {
         if (!keys.isArray()) {
-            *problem = {QStringLiteral("keys"), QStringLiteral("keys are an array of key numbers")};
+            *problem = {QStringLiteral("keys"),
+                        QCoreApplication::translate("chordmap::Import",
+                                                    "keys are an array of key numbers")};
             return false;
         }
         QList<int> list;
@@ -329,7 +347,8 @@ bool jsonSlotInput(const QJsonObject& object, SlotInput* in, Problem* problem) {
             const std::optional<int> k = jsonWholeNumber(key, 0, kPadKeys - 1);
             if (!k) {
                 *problem = {QStringLiteral("keys"),
-                            QStringLiteral("keys are whole numbers from 0 to 15")};
+                            QCoreApplication::translate("chordmap::Import",
+                                                        "keys are whole numbers from 0 to 15")};
                 return false;
             }
             list << *k;
@@ -343,8 +362,9 @@ bool jsonSlotInput(const QJsonObject& object, SlotInput* in, Problem* problem) {
         return true;
     if (!names.isObject()) {
         *problem = {QStringLiteral("names"),
-                    QStringLiteral("names are an object with the rows \"3\", \"2\", \"1\" "
-                                   "and \"0\"")};
+                    QCoreApplication::translate(
+                        "chordmap::Import", "names are an object with the rows \"3\", \"2\", \"1\" "
+                                            "and \"0\"")};
         return false;
     }
     const QJsonObject rows = names.toObject();
@@ -354,11 +374,14 @@ bool jsonSlotInput(const QJsonObject& object, SlotInput* in, Problem* problem) {
         const int row = int(rowKeys.indexOf(key));
         if (row < 0) {
             *problem = {QStringLiteral("names.") + key,
-                        QStringLiteral("unknown name row; rows are \"3\", \"2\", \"1\" and \"0\"")};
+                        QCoreApplication::translate(
+                            "chordmap::Import",
+                            "unknown name row; rows are \"3\", \"2\", \"1\" and \"0\"")};
             return false;
         }
         if (!it.value().isString()) {
-            *problem = {QStringLiteral("names.") + key, QStringLiteral("a name is a string")};
+            *problem = {QStringLiteral("names.") + key,
+                        QCoreApplication::translate("chordmap::Import", "a name is a string")};
             return false;
         }
         in->names[size_t(row)] = it.value().toString();
@@ -372,48 +395,58 @@ std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
         return std::nullopt;
     };
     if (!doc.isObject())
-        return fail(QStringLiteral("top level"),
-                    QStringLiteral("expected an object with format, version and slots"));
+        return fail(QCoreApplication::translate("chordmap::Import", "top level"),
+                    QCoreApplication::translate(
+                        "chordmap::Import", "expected an object with format, version and slots"));
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (it.key() != u"format" && it.key() != u"version" && it.key() != u"slots")
             return fail(QStringLiteral("field ") + it.key(),
-                        QStringLiteral("unknown field; the top level has format, version "
-                                       "and slots"));
+                        QCoreApplication::translate(
+                            "chordmap::Import", "unknown field; the top level has format, version "
+                                                "and slots"));
     }
     if (root.value(u"format") != QJsonValue(kFormatName))
-        return fail(
-            QStringLiteral("field format"),
-            QStringLiteral("expected \"%1\"; this is not a chordmap table").arg(kFormatName));
+        return fail(QCoreApplication::translate("chordmap::Import", "field format"),
+                    QCoreApplication::translate("chordmap::Import",
+                                                "expected \"%1\"; this is not a chordmap table")
+                        .arg(kFormatName));
     const QJsonValue version = root.value(u"version");
     if (version != QJsonValue(kFormatVersion)) {
-        return fail(
-            QStringLiteral("field version"),
-            QStringLiteral("expected %1, the version this program reads").arg(kFormatVersion));
+        return fail(QCoreApplication::translate("chordmap::Import", "field version"),
+                    QCoreApplication::translate("chordmap::Import",
+                                                "expected %1, the version this program reads")
+                        .arg(kFormatVersion));
     }
     const QJsonValue slotsValue = root.value(u"slots");
     if (!slotsValue.isArray())
-        return fail(QStringLiteral("field slots"), QStringLiteral("expected an array of slots"));
+        return fail(QCoreApplication::translate("chordmap::Import", "field slots"),
+                    QCoreApplication::translate("chordmap::Import", "expected an array of slots"));
     const QJsonArray entries = slotsValue.toArray();
     if (entries.size() > kSlotCount)
-        return fail(QStringLiteral("field slots"),
-                    QStringLiteral("%1 slots given; %2").arg(entries.size()).arg(slotsNeeded()));
+        return fail(QCoreApplication::translate("chordmap::Import", "field slots"),
+                    QCoreApplication::translate("chordmap::Import", "%1 slots given; %2")
+                        .arg(entries.size())
+                        .arg(slotsNeeded()));
 
     ChordTable table = emptyImportedTable();
     std::array<int, kSlotCount> entryOf;
     entryOf.fill(-1);
     for (int i = 0; i < entries.size(); ++i) {
         if (!entries.at(i).isObject())
-            return fail(jsonEntry(i), QStringLiteral("expected a slot object"));
+            return fail(jsonEntry(i),
+                        QCoreApplication::translate("chordmap::Import", "expected a slot object"));
         const QJsonObject object = entries.at(i).toObject();
         const std::optional<int> slot = jsonWholeNumber(object.value(u"slot"), 0, kLastSlot);
         if (!slot)
-            return fail(jsonEntry(i) + QStringLiteral(", field slot"),
-                        QStringLiteral("expected a slot number from 0 to 31"));
+            return fail(jsonEntry(i) +
+                            QCoreApplication::translate("chordmap::Import", ", field slot"),
+                        QCoreApplication::translate("chordmap::Import",
+                                                    "expected a slot number from 0 to 31"));
         const QString place = QStringLiteral("slot %1").arg(*slot);
         if (entryOf[size_t(*slot)] >= 0)
-            return fail(place + QStringLiteral(", field slot"),
-                        QStringLiteral("given twice, in %1 and %2")
+            return fail(place + QCoreApplication::translate("chordmap::Import", ", field slot"),
+                        QCoreApplication::translate("chordmap::Import", "given twice, in %1 and %2")
                             .arg(jsonEntry(entryOf[size_t(*slot)]), jsonEntry(i)));
         entryOf[size_t(*slot)] = i;
 
@@ -429,7 +462,7 @@ std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
         std::array<bool, kSlotCount> given;
         for (int slot = 0; slot < kSlotCount; ++slot)
             given[size_t(slot)] = entryOf[size_t(slot)] >= 0;
-        return fail(QStringLiteral("field slots"),
+        return fail(QCoreApplication::translate("chordmap::Import", "field slots"),
                     QCoreApplication::translate("chordmap::Import", "%1 (%2 slots given); %3")
                         .arg(missingSlots(given))
                         .arg(entries.size())
@@ -525,7 +558,8 @@ bool splitCsv(const QByteArray& csv, qsizetype maxRecords, QList<CsvRecord>* rec
                 for (;;) {
                     if (i >= n)
                         return fail(field.line, index,
-                                    QStringLiteral("the quoted field is never closed"));
+                                    QCoreApplication::translate(
+                                        "chordmap::Import", "the quoted field is never closed"));
                     if (csv[i] == '"') {
                         if (i + 1 < n && csv[i + 1] == '"') {
                             field.bytes += '"';
@@ -544,15 +578,19 @@ bool splitCsv(const QByteArray& csv, qsizetype maxRecords, QList<CsvRecord>* rec
                 }
                 if (i < n && csv[i] != ',' && csv[i] != '\r' && csv[i] != '\n')
                     return fail(line, index,
-                                QStringLiteral("text after the closing quote; a quote inside a "
-                                               "quoted field is written twice"));
+                                QCoreApplication::translate(
+                                    "chordmap::Import",
+                                    "text after the closing quote; a quote inside a "
+                                    "quoted field is written twice"));
             } else {
                 while (i < n && csv[i] != ',' && csv[i] != '\r' && csv[i] != '\n') {
                     if (csv[i] == '"')
                         return fail(line, index,
-                                    QStringLiteral("a quote in a field that does not start with "
-                                                   "one; quote the whole field and write the "
-                                                   "quote twice"));
+                                    QCoreApplication::translate(
+                                        "chordmap::Import",
+                                        "a quote in a field that does not start with "
+                                        "one; quote the whole field and write the "
+                                        "quote twice"));
                     field.bytes += csv[i++];
                 }
             }
@@ -593,8 +631,10 @@ std::optional<QList<int>> csvKeys(const QString& text, Problem* problem) {
         bool ok = false;
         const int k = part.trimmed().toInt(&ok);
         if (!ok) {
-            *problem = {QStringLiteral("keys"),
-                        QStringLiteral("%1 is not a list of keys like 0+5").arg(shown(text))};
+            *problem = {
+                QStringLiteral("keys"),
+                QCoreApplication::translate("chordmap::Import", "%1 is not a list of keys like 0+5")
+                    .arg(shown(text))};
             return std::nullopt;
         }
         keys << k;
@@ -611,16 +651,21 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
     };
     const QString header = kCsvHeader.join(u',');
     if (records.isEmpty())
-        return fail(endLine, {}, QStringLiteral("the header %1 is missing").arg(header));
+        return fail(endLine, {},
+                    QCoreApplication::translate("chordmap::Import", "the header %1 is missing")
+                        .arg(header));
     QStringList headerFields;
     for (const CsvField& f : records[0].fields)
         headerFields << QString::fromUtf8(f.bytes);
     if (headerFields != kCsvHeader)
-        return fail(records[0].line, {}, QStringLiteral("the header must be %1").arg(header));
+        return fail(
+            records[0].line, {},
+            QCoreApplication::translate("chordmap::Import", "the header must be %1").arg(header));
     const qsizetype slotRecords = records.size() - 1;
     if (slotRecords > kSlotCount)
-        return fail(records[kSlotCount + 1].line, {},
-                    QStringLiteral("a 33rd slot; %1").arg(slotsNeeded()));
+        return fail(
+            records[kSlotCount + 1].line, {},
+            QCoreApplication::translate("chordmap::Import", "a 33rd slot; %1").arg(slotsNeeded()));
 
     ChordTable table = emptyImportedTable();
     std::array<int, kSlotCount> lineOf;
@@ -628,16 +673,18 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
     for (qsizetype r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
         if (record.fieldCount != kCsvFields)
-            return fail(record.line, {},
-                        QStringLiteral("%1 fields; each slot has 7: %2")
-                            .arg(record.fieldCount)
-                            .arg(header));
+            return fail(
+                record.line, {},
+                QCoreApplication::translate("chordmap::Import", "%1 fields; each slot has 7: %2")
+                    .arg(record.fieldCount)
+                    .arg(header));
         QStringList text;
         for (qsizetype f = 0; f < kCsvFields; ++f) {
             const std::optional<QString> t = csvText(record.fields[f]);
             if (!t)
-                return fail(record.fields[f].line, kCsvHeader[f],
-                            QStringLiteral("the text is not valid UTF-8"));
+                return fail(
+                    record.fields[f].line, kCsvHeader[f],
+                    QCoreApplication::translate("chordmap::Import", "the text is not valid UTF-8"));
             text << *t;
         }
         const auto lineOfField = [&record](qsizetype f) { return record.fields[f].line; };
@@ -649,10 +696,13 @@ std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine,
                                         [](QChar c) { return c >= u'0' && c <= u'9'; });
         if (!ok || !digits || slot < 0 || slot > kLastSlot)
             return fail(lineOfField(0), QStringLiteral("slot"),
-                        QStringLiteral("%1 is not a slot number from 0 to 31").arg(shown(text[0])));
+                        QCoreApplication::translate("chordmap::Import",
+                                                    "%1 is not a slot number from 0 to 31")
+                            .arg(shown(text[0])));
         if (lineOf[size_t(slot)] > 0)
             return fail(lineOfField(0), QStringLiteral("slot"),
-                        QStringLiteral("slot %1 is given twice, first on line %2")
+                        QCoreApplication::translate("chordmap::Import",
+                                                    "slot %1 is given twice, first on line %2")
                             .arg(slot)
                             .arg(lineOf[size_t(slot)]));
         lineOf[size_t(slot)] = record.line;
@@ -757,7 +807,7 @@ std::optional<ChordTable> tableFromJson(const QByteArray& json, QString* error) 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json.mid(bom), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("not valid JSON at offset %1: %2")
+        *error = QCoreApplication::translate("chordmap::Import", "not valid JSON at offset %1: %2")
                      .arg(parseError.offset + bom)
                      .arg(parseError.errorString());
         return std::nullopt;

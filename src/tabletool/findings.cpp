@@ -129,11 +129,14 @@ private:
     void checkEncoding() {
         if (!m_layout.byteOrderMark)
             return;
-        QString message = QStringLiteral("the file starts with a byte-order mark; Save drops it");
+        QString message = QCoreApplication::translate(
+            "chordmap::Check", "the file starts with a byte-order mark; Save drops it");
         if (m_layout.encoding != QLatin1String("UTF-8"))
-            message = QStringLiteral("the file is %1 text with a byte-order mark; Save writes "
-                                     "UTF-8 without one")
-                          .arg(m_layout.encoding);
+            message =
+                QCoreApplication::translate(
+                    "chordmap::Check", "the file is %1 text with a byte-order mark; Save writes "
+                                       "UTF-8 without one")
+                    .arg(m_layout.encoding);
         add(kChangesOnSave, Severity::Warning, {}, {1}, 1, message);
     }
 
@@ -143,23 +146,29 @@ private:
             const int where =
                 m_layout.hasMarker() ? m_layout.markerLine : m_layout.lastLineOrFirst();
             add(kShortTable, Severity::Warning, numbersFrom(patternCount, kLastSlot), {}, where,
-                QStringLiteral("the file has %1 pattern line%2 of 32; Load gives %3 the chord of "
-                               "no key")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "the file has %1 pattern line%2 of 32; Load gives %3 the chord of "
+                    "no key")
                     .arg(patternCount)
                     .arg(patternCount == 1 ? "" : "s")
                     .arg(slotRange(patternCount, kLastSlot)));
         }
         if (!m_layout.hasMarker()) {
             add(kMissingMarker, Severity::Warning, {}, {}, m_layout.lastLineOrFirst(),
-                QStringLiteral("there is no %1 line, so every line is read as a chord and Load "
-                               "keeps the names the window already had")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "there is no %1 line, so every line is read as a chord and Load "
+                    "keeps the names the window already had")
                     .arg(kCharMarker));
         }
         if (patternCount > kSlotCount) {
             const int first = kSlotCount + 1;
             addLineRange(kChangesOnSave, first, patternCount,
-                         QStringLiteral("Save drops %1, the chords of %2: the window has slots 0 "
-                                        "to 31 only")
+                         QCoreApplication::translate(
+                             "chordmap::Check",
+                             "Save drops %1, the chords of %2: the window has slots 0 "
+                             "to 31 only")
                              .arg(lineRange(first, patternCount))
                              .arg(slotRange(kSlotCount, patternCount - 1)));
         }
@@ -180,8 +189,10 @@ private:
             const int first = static_cast<int>(m_layout.names.size());
             add(kChangesOnSave, Severity::Warning, numbersFrom(first, kLastSlot), {},
                 m_layout.lastLineOrFirst(),
-                QStringLiteral("the file ends before the name line of %1; the window shows no "
-                               "names there and Save writes empty name lines")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "the file ends before the name line of %1; the window shows no "
+                    "names there and Save writes empty name lines")
                     .arg(first == kLastSlot ? QStringLiteral("slot 31")
                                             : QStringLiteral("slots %1 to 31").arg(first)));
         }
@@ -214,14 +225,16 @@ private:
     static QString oneLineWords(ByteChange change) {
         switch (change) {
         case ByteChange::InvalidUtf8:
-            return QStringLiteral("bytes that are not UTF-8 become the replacement character "
-                                  "U+FFFD");
+            return QCoreApplication::translate(
+                "chordmap::Check", "bytes that are not UTF-8 become the replacement character "
+                                   "U+FFFD");
         case ByteChange::CrLfEnd:
-            return QStringLiteral("its CR LF line end becomes LF");
+            return QCoreApplication::translate("chordmap::Check", "its CR LF line end becomes LF");
         case ByteChange::CrEnd:
-            return QStringLiteral("its CR line end becomes LF");
+            return QCoreApplication::translate("chordmap::Check", "its CR line end becomes LF");
         case ByteChange::MissingEnd:
-            return QStringLiteral("it gets the line end that the last line lacks");
+            return QCoreApplication::translate("chordmap::Check",
+                                               "it gets the line end that the last line lacks");
         }
         return QString();
     }
@@ -304,7 +317,7 @@ private:
                 continue;
             const int number = report.line->number;
             add(kChangesOnSave, Severity::Warning, std::move(report.slotNumbers), {number}, number,
-                QStringLiteral("Save rewrites %1: %2")
+                QCoreApplication::translate("chordmap::Check", "Save rewrites %1: %2")
                     .arg(report.what, changes.join(QStringLiteral("; "))));
         }
         m_lineReports.clear();
@@ -321,9 +334,12 @@ private:
             const FileLine& line = m_layout.patterns[slot];
             QStringList changes;
             if (line.text != m_savedLines.value(slot))
-                changes << QStringLiteral("it becomes %1").arg(quoted(m_savedLines.value(slot)));
-            reportLine(line, QStringLiteral("the chord line of slot %1").arg(slot), {slot},
-                       changes);
+                changes << QCoreApplication::translate("chordmap::Check", "it becomes %1")
+                               .arg(quoted(m_savedLines.value(slot)));
+            reportLine(line,
+                       QCoreApplication::translate("chordmap::Check", "the chord line of slot %1")
+                           .arg(slot),
+                       {slot}, changes);
         }
     }
 
@@ -332,8 +348,8 @@ private:
             return;
         QStringList markerChanges;
         if (m_layout.marker.text != m_savedLines.value(kSlotCount))
-            markerChanges
-                << QStringLiteral("it becomes %1").arg(quoted(m_savedLines.value(kSlotCount)));
+            markerChanges << QCoreApplication::translate("chordmap::Check", "it becomes %1")
+                                 .arg(quoted(m_savedLines.value(kSlotCount)));
         reportLine(m_layout.marker, QStringLiteral("the %1 line").arg(kCharMarker), {},
                    markerChanges);
         for (int slot = 0; slot < m_layout.names.size(); ++slot) {
@@ -345,7 +361,10 @@ private:
             const QStringList changes = writesBack(line.text, rows)
                                             ? QStringList()
                                             : nameChanges(line.text, joinNameLine(rows));
-            reportLine(line, QStringLiteral("the name line of slot %1").arg(slot), {slot}, changes);
+            reportLine(line,
+                       QCoreApplication::translate("chordmap::Check", "the name line of slot %1")
+                           .arg(slot),
+                       {slot}, changes);
             checkFieldCount(line, slot);
         }
     }
@@ -393,18 +412,23 @@ private:
         // Rows 3, 2 and 1 lose their white space when a TAB follows them.
         for (int i = 0; i < 3 && i + 1 < fields.size(); ++i) {
             if (fields[i] != fields[i].trimmed())
-                changes << QStringLiteral("the white space around %1 in row %2 is trimmed, as the "
-                                          "window shows it")
+                changes << QCoreApplication::translate(
+                               "chordmap::Check",
+                               "the white space around %1 in row %2 is trimmed, as the "
+                               "window shows it")
                                .arg(quoted(fields[i]), QString::number(3 - i));
         }
         const qsizetype tabs = fields.size() - 1;
         if (tabs < 3)
-            changes << QStringLiteral("it gets %1 more TAB%2, since Save always writes four "
-                                      "fields")
+            changes << QCoreApplication::translate(
+                           "chordmap::Check",
+                           "it gets %1 more TAB%2, since Save always writes four "
+                           "fields")
                            .arg(3 - tabs)
                            .arg(tabs == 2 ? "" : "s");
         if (changes.isEmpty())
-            changes << QStringLiteral("it becomes %1").arg(quoted(saved));
+            changes << QCoreApplication::translate("chordmap::Check", "it becomes %1")
+                           .arg(quoted(saved));
         return changes;
     }
 
@@ -417,8 +441,10 @@ private:
             const int lower = m_table.slotOf(chord);
             QList<int> lines = patternLines(lower) + patternLines(slot);
             add(kDuplicateChord, Severity::Error, {lower, slot}, lines, lineOfSlot(slot),
-                QStringLiteral("slot %1 has the same chord as slot %2 (%3); the window never "
-                               "types or shows slot %1")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "slot %1 has the same chord as slot %2 (%3); the window never "
+                    "types or shows slot %1")
                     .arg(slot)
                     .arg(lower)
                     .arg(keysOf(chord)));
@@ -426,14 +452,18 @@ private:
         }
         case SlotUse::NoChord:
             add(kNoChord, Severity::Error, {slot}, patternLines(slot), lineOfSlot(slot),
-                QStringLiteral("slot %1 has names but the chord of no key; the keyboard can "
-                               "never type it and the pad never shows it")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "slot %1 has names but the chord of no key; the keyboard can "
+                    "never type it and the pad never shows it")
                     .arg(slot));
             return;
         case SlotUse::BadPattern:
             add(kBadPattern, Severity::Error, {slot}, patternLines(slot), lineOfSlot(slot),
-                QStringLiteral("the chord %1 of slot %2 is not 16 characters of 0 and 1; it never "
-                               "matches the pad, so the window never types or shows slot %2")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "the chord %1 of slot %2 is not 16 characters of 0 and 1; it never "
+                    "matches the pad, so the window never types or shows slot %2")
                     .arg(quoted(chord), QString::number(slot)));
             return;
         case SlotUse::Typed:
@@ -488,15 +518,19 @@ private:
             const int line = m_layout.nameLineOf(slot);
             add(kUntypableName, Severity::Warning, {slot}, line ? QList<int>{line} : QList<int>(),
                 line ? line : lineOfSlot(slot),
-                QStringLiteral("Test does nothing with %1 in row %2 of slot %3 (%4): it is no "
-                               "special name and its first character has no key")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "Test does nothing with %1 in row %2 of slot %3 (%4): it is no "
+                    "special name and its first character has no key")
                     .arg(quoted(name), QString::number(row), QString::number(slot), keysOf(chord)));
         }
         if (!padShowsChord(chord) && hasAnyName(m_table, slot)) {
             add(kNotOnPad, Severity::Info, {slot}, patternLines(slot), lineOfSlot(slot),
-                QStringLiteral("the chord of slot %1 (%2) is neither one key, nor two "
-                               "neighbouring keys, nor a 2 x 2 block; the pad never shows its "
-                               "names, only the slot's grid does")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "the chord of slot %1 (%2) is neither one key, nor two "
+                    "neighbouring keys, nor a 2 x 2 block; the pad never shows its "
+                    "names, only the slot's grid does")
                     .arg(slot)
                     .arg(keysOf(chord)));
         }
@@ -512,8 +546,10 @@ private:
             const int line = m_layout.nameLineOf(slot);
             add(kSpreadsheetFormula, Severity::Warning, {slot},
                 line ? QList<int>{line} : QList<int>(), line ? line : lineOfSlot(slot),
-                QStringLiteral("the name %1 in row %2 of slot %3 starts with %4: a spreadsheet "
-                               "that opens the table as CSV runs it as a formula")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "the name %1 in row %2 of slot %3 starts with %4: a spreadsheet "
+                    "that opens the table as CSV runs it as a formula")
                     .arg(quoted(name), QString::number(row), QString::number(slot),
                          QString(name.front())));
         }

@@ -7,6 +7,7 @@
 #include "tabletool/filelayout.h"
 #include "tabletool/firmwareplan.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <algorithm>
 
@@ -86,9 +87,11 @@ private:
                 longer << QStringLiteral("slot %1 (%2)").arg(chord.slot).arg(keysOf(chord.keys));
             }
             add(kContainedChord, Severity::Warning, slotList, lines, patternLine(shorter.slot),
-                QStringLiteral("the chord of slot %1 (%2) lies inside the chord%5 of %3; %4 waits "
-                               "for the timeout before it types slot %1, and may type it when "
-                               "a longer chord is meant")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "the chord of slot %1 (%2) lies inside the chord%5 of %3; %4 waits "
+                    "for the timeout before it types slot %1, and may type it when "
+                    "a longer chord is meant")
                     .arg(QString::number(shorter.slot), keysOf(shorter.keys),
                          longer.join(QStringLiteral(", ")), m_name,
                          longer.size() == 1 ? QString() : QStringLiteral("s")));
@@ -105,9 +108,11 @@ private:
             // single key on the layer instead, so only Vial is told.
             if (m_firmware == Firmware::Vial)
                 add(kSingleKeyCombo, Severity::Warning, {chord.slot}, lines, line,
-                    QStringLiteral("the chord of slot %1 is the single key %2; a Vial combo "
-                                   "needs two keys or more, so give the key this binding in the "
-                                   "keymap instead")
+                    QCoreApplication::translate(
+                        "chordmap::Check",
+                        "the chord of slot %1 is the single key %2; a Vial combo "
+                        "needs two keys or more, so give the key this binding in the "
+                        "keymap instead")
                         .arg(chord.slot)
                         .arg(chord.keys[0]));
             return;
@@ -117,26 +122,32 @@ private:
         switch (m_firmware) {
         case Firmware::Zmk:
             limit = kZmkKeysPerCombo;
-            setting = QStringLiteral("; ZMK releases with CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO "
-                                     "need it set to %1 or more")
-                          .arg(keys);
+            setting =
+                QCoreApplication::translate(
+                    "chordmap::Check", "; ZMK releases with CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO "
+                                       "need it set to %1 or more")
+                    .arg(keys);
             break;
         case Firmware::Qmk:
             limit = kQmkKeysPerCombo;
-            setting = QStringLiteral("; QMK needs #define EXTRA_LONG_COMBOS in config.h, which "
-                                     "the exported file lists");
+            setting = QCoreApplication::translate(
+                "chordmap::Check", "; QMK needs #define EXTRA_LONG_COMBOS in config.h, which "
+                                   "the exported file lists");
             break;
         case Firmware::Vial:
             limit = kVialKeysPerCombo;
-            setting = QStringLiteral("; Vial's combos hold %1 keys at most").arg(limit);
+            setting = QCoreApplication::translate("chordmap::Check",
+                                                  "; Vial's combos hold %1 keys at most")
+                          .arg(limit);
             break;
         case Firmware::Kanata:
             return;
         }
         if (keys > limit)
             add(kComboTooLong, Severity::Warning, {chord.slot}, lines, line,
-                QStringLiteral("the chord of slot %1 has %2 keys, more than the %3 of a %4 "
-                               "combo%5")
+                QCoreApplication::translate(
+                    "chordmap::Check", "the chord of slot %1 has %2 keys, more than the %3 of a %4 "
+                                       "combo%5")
                     .arg(QString::number(chord.slot), QString::number(keys), QString::number(limit),
                          m_name, setting));
     }
@@ -156,9 +167,11 @@ private:
             for (int slot : slotList)
                 lines += patternLines(slot);
             add(kTooManyCombosPerKey, Severity::Warning, slotList, lines, patternLine(slotList[0]),
-                QStringLiteral("key %1 is in %2 combos, more than the %3 that ZMK releases with "
-                               "CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY allow by default; set it to "
-                               "%2 or more")
+                QCoreApplication::translate(
+                    "chordmap::Check",
+                    "key %1 is in %2 combos, more than the %3 that ZMK releases with "
+                    "CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY allow by default; set it to "
+                    "%2 or more")
                     .arg(k)
                     .arg(slotList.size())
                     .arg(kZmkCombosPerKey));
@@ -170,13 +183,17 @@ private:
             const int nameLine = m_layout.nameLineOf(u.slot);
             const QString why =
                 u.reason == UnexportedName::NeedsOption
-                    ? QStringLiteral("Test types it with Option held, which a US layout has no "
-                                     "key for")
-                    : QStringLiteral("no key of a US layout types it");
+                    ? QCoreApplication::translate(
+                          "chordmap::Check",
+                          "Test types it with Option held, which a US layout has no "
+                          "key for")
+                    : QCoreApplication::translate("chordmap::Check",
+                                                  "no key of a US layout types it");
             add(kNotExportable, Severity::Warning, {u.slot},
                 nameLine ? QList<int>{nameLine} : QList<int>(),
                 nameLine ? nameLine : patternLine(u.slot),
-                QStringLiteral("%1 in row %2 of slot %3 is left out of the %4 export: %5")
+                QCoreApplication::translate(
+                    "chordmap::Check", "%1 in row %2 of slot %3 is left out of the %4 export: %5")
                     .arg(quotedText(u.name), QString::number(u.row), QString::number(u.slot),
                          m_name, why));
         }

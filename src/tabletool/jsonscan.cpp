@@ -4,6 +4,7 @@
 
 #include "tabletool/chordtext.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 #include <algorithm>
@@ -68,8 +69,10 @@ public:
                 [[fallthrough]];
             case Expect::Value: {
                 if (++m_values > kMaxJsonValues)
-                    return fail(QStringLiteral("more than %1 JSON values; a table has fewer than "
-                                               "a thousand")
+                    return fail(QCoreApplication::translate(
+                                    "chordmap::Import",
+                                    "more than %1 JSON values; a table has fewer than "
+                                    "a thousand")
                                     .arg(kMaxJsonValues));
                 if (!m_stack.isEmpty() && !m_stack.last().object)
                     ++m_stack.last().count;
@@ -112,7 +115,8 @@ public:
                     return m_problem;
                 frame.key = key;
                 if (frame.keys.contains(key))
-                    return fail(QStringLiteral("given twice; each field may be given once"));
+                    return fail(QCoreApplication::translate(
+                        "chordmap::Import", "given twice; each field may be given once"));
                 frame.keys.insert(key);
                 expect = Expect::Colon;
                 break;
@@ -157,9 +161,11 @@ private:
                 if (text) // the key as far as it goes names the field
                     m_stack.last().key = *text;
                 const QString code = QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0'));
-                m_problem = fail(QStringLiteral("a raw control character U+%1 in a string; JSON "
-                                                "writes it escaped, as \\u%2")
-                                     .arg(code.toUpper(), code));
+                m_problem =
+                    fail(QCoreApplication::translate(
+                             "chordmap::Import", "a raw control character U+%1 in a string; JSON "
+                                                 "writes it escaped, as \\u%2")
+                             .arg(code.toUpper(), code));
                 return false;
             }
             if (c != '\\') {
@@ -244,7 +250,7 @@ private:
             place += (place.isEmpty() ? QString() : QStringLiteral(", ")) +
                      QStringLiteral("field ") + cutText(field);
         if (place.isEmpty())
-            place = QStringLiteral("top level");
+            place = QCoreApplication::translate("chordmap::Import", "top level");
         return place + QStringLiteral(": ") + message;
     }
 

@@ -5,6 +5,7 @@
 #include "tabletool/chordtext.h"
 #include "tabletool/firmwareplan.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -203,11 +204,15 @@ QByteArray layoutStatsText(const LayoutStats& stats) {
         return QString::number(stats.keyCountShare[i] * 100, 'f', 1) + u'%';
     };
     QString text;
-    text += QStringLiteral("keys per character: %1\n").arg(numberText(stats.keysPerChar));
-    text += QStringLiteral("characters by keys: 1: %1, 2: %2, 3: %3, 4 or more: %4\n")
+    text += QCoreApplication::translate("chordmap::Stats", "keys per character: %1\n")
+                .arg(numberText(stats.keysPerChar));
+    text += QCoreApplication::translate("chordmap::Stats",
+                                        "characters by keys: 1: %1, 2: %2, 3: %3, 4 or more: %4\n")
                 .arg(percent(0), percent(1), percent(2), percent(3));
-    text += QStringLiteral("contained chords: %1\n").arg(stats.containedChords);
-    text += QStringLiteral("mean changed keys: %1\n").arg(numberText(stats.meanChangedKeys));
+    text += QCoreApplication::translate("chordmap::Stats", "contained chords: %1\n")
+                .arg(stats.containedChords);
+    text += QCoreApplication::translate("chordmap::Stats", "mean changed keys: %1\n")
+                .arg(numberText(stats.meanChangedKeys));
     QStringList missing;
     for (const CharWeight& c : stats.untypable)
         missing << QStringLiteral("%1 %2").arg(quotedText(c.text), QString::number(c.weight));

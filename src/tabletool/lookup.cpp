@@ -30,9 +30,11 @@ QJsonArray keysJson(const QString& chord) {
 QString chordWords(const QString& chord) {
     const auto keys = chordKeys(chord);
     if (!keys)
-        return QStringLiteral("chord %1 (not 16 characters of 0 and 1)").arg(quoted(chord));
+        return QCoreApplication::translate("chordmap::Lookup",
+                                           "chord %1 (not 16 characters of 0 and 1)")
+            .arg(quoted(chord));
     if (keys->isEmpty())
-        return QStringLiteral("the chord of no key");
+        return QCoreApplication::translate("chordmap::Lookup", "the chord of no key");
     return (keys->size() == 1 ? QStringLiteral("key ") : QStringLiteral("keys ")) + keysText(*keys);
 }
 
@@ -63,19 +65,23 @@ QString rowWords(int row) {
 }
 
 QString typedWords(int row) {
-    return row == 0 ? QStringLiteral("Test types it with Shift") : QStringLiteral("Test types it");
+    return row == 0 ? QCoreApplication::translate("chordmap::Lookup", "Test types it with Shift")
+                    : QCoreApplication::translate("chordmap::Lookup", "Test types it");
 }
 
 // Why the window never reaches a slot, "" when it does.
 QString unreachedWords(const ChordTable& table, int slot) {
     switch (slotUse(table, slot)) {
     case SlotUse::Shadowed:
-        return QStringLiteral("never typed or shown: slot %1 has the same chord")
+        return QCoreApplication::translate("chordmap::Lookup",
+                                           "never typed or shown: slot %1 has the same chord")
             .arg(table.slotOf(table.chord(slot)));
     case SlotUse::NoChord:
-        return QStringLiteral("never typed: the slot has the chord of no key");
+        return QCoreApplication::translate("chordmap::Lookup",
+                                           "never typed: the slot has the chord of no key");
     case SlotUse::BadPattern:
-        return QStringLiteral("never typed or shown: the chord is not a pattern");
+        return QCoreApplication::translate("chordmap::Lookup",
+                                           "never typed or shown: the chord is not a pattern");
     case SlotUse::Unused:
     case SlotUse::Typed:
         break;
@@ -142,7 +148,8 @@ QByteArray nameMatchesText(const ChordTable& table, const QStringList& names,
             text += picture(m.chord);
         }
         if (!found)
-            text += quoted(name) + QStringLiteral(": no slot holds this name\n");
+            text += quoted(name) +
+                    QCoreApplication::translate("chordmap::Lookup", ": no slot holds this name\n");
     }
     return text.toUtf8();
 }
@@ -164,7 +171,8 @@ QByteArray chordLookupText(const ChordLookup& lookup) {
     QString text = QStringLiteral("chord: %1\n").arg(chordWords(lookup.chord));
     text += picture(lookup.chord);
     if (lookup.slot < 0) {
-        text += QStringLiteral("no slot from 0 to 31 has this chord\n");
+        text += QCoreApplication::translate("chordmap::Lookup",
+                                            "no slot from 0 to 31 has this chord\n");
         return text.toUtf8();
     }
     text += QStringLiteral("slot %1\n").arg(lookup.slot);
@@ -178,7 +186,7 @@ QByteArray chordLookupText(const ChordLookup& lookup) {
     for (int slot : lookup.shadowed)
         shadowed << QString::number(slot);
     text += QStringLiteral("shadows: %1\n")
-                .arg(shadowed.isEmpty() ? QStringLiteral("no slot")
+                .arg(shadowed.isEmpty() ? QCoreApplication::translate("chordmap::Lookup", "no slot")
                                         : (shadowed.size() == 1 ? QStringLiteral("slot ")
                                                                 : QStringLiteral("slots ")) +
                                               shadowed.join(QStringLiteral(", ")));

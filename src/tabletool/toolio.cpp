@@ -4,6 +4,7 @@
 
 #include "table/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,9 @@ std::optional<QByteArray> readStandardInput(QString* error) {
         bytes += chunk;
     }
     if (bytes.size() > kMaxTableFileBytes) {
-        *error = QStringLiteral("it holds more than %1 bytes (64 MiB), the most a table may have")
+        *error = QCoreApplication::translate(
+                     "chordmap::TableTool",
+                     "it holds more than %1 bytes (64 MiB), the most a table may have")
                      .arg(kMaxTableFileBytes);
         return std::nullopt;
     }
@@ -58,7 +61,8 @@ std::filesystem::path fsPath(const QString& path) {
 } // namespace
 
 QString inputName(const QString& file) {
-    return file == kStdStream ? QStringLiteral("standard input") : file;
+    return file == kStdStream ? QCoreApplication::translate("chordmap::TableTool", "standard input")
+                              : file;
 }
 
 std::optional<QByteArray> readInput(const QString& file, QString* error) {
@@ -68,7 +72,8 @@ std::optional<QByteArray> readInput(const QString& file, QString* error) {
 }
 
 QString outputName(const QString& out) {
-    return out == kStdStream ? QStringLiteral("standard output") : out;
+    return out == kStdStream ? QCoreApplication::translate("chordmap::TableTool", "standard output")
+                             : out;
 }
 
 bool writeStandardOutput(const QByteArray& bytes, QString* error) {
@@ -79,7 +84,8 @@ bool writeStandardOutput(const QByteArray& bytes, QString* error) {
         // The system's reason is the useful part; a failure without one
         // (which stdio does not promise) still gets words.
         *error = errno != 0 ? qt_error_string(errno)
-                            : QStringLiteral("standard output could not be written");
+                            : QCoreApplication::translate("chordmap::TableTool",
+                                                          "standard output could not be written");
         return false;
     }
     return true;
