@@ -4,6 +4,7 @@
 
 #include "tabletool/firmwarekeys.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace chordmap {
@@ -49,7 +50,8 @@ std::optional<QStringList> parsePositions(Firmware firmware, const QString& text
     for (QString& p : positions)
         p = p.trimmed();
     if (positions.size() != 16) {
-        *error = QStringLiteral("--positions needs 16 entries, one per pad key, not %1")
+        *error = QCoreApplication::translate(
+                     "chordmap::Firmware", "--positions needs 16 entries, one per pad key, not %1")
                      .arg(positions.size());
         return std::nullopt;
     }
@@ -57,7 +59,9 @@ std::optional<QStringList> parsePositions(Firmware firmware, const QString& text
     for (QString& p : positions) {
         if (firmware == Firmware::Kanata) {
             if (!isKanataSourceName(p)) {
-                *error = QStringLiteral("--positions: '%1' is no kanata key name").arg(p);
+                *error = QCoreApplication::translate("chordmap::Firmware",
+                                                     "--positions: '%1' is no kanata key name")
+                             .arg(p);
                 return std::nullopt;
             }
         } else {
@@ -65,17 +69,22 @@ std::optional<QStringList> parsePositions(Firmware firmware, const QString& text
             const int n = p.toInt(&ok);
             const int limit = firmware == Firmware::Qmk ? 15 : 9999;
             if (!ok || n < 0 || n > limit) {
-                *error = firmware == Firmware::Qmk
-                             ? QStringLiteral("--positions: '%1' is no place 0 to 15 of the "
-                                              "layout macro")
-                                   .arg(p)
-                             : QStringLiteral("--positions: '%1' is no key position number").arg(p);
+                *error =
+                    firmware == Firmware::Qmk
+                        ? QCoreApplication::translate("chordmap::Firmware",
+                                                      "--positions: '%1' is no place 0 to 15 "
+                                                      "of the layout macro")
+                              .arg(p)
+                        : QCoreApplication::translate("chordmap::Firmware",
+                                                      "--positions: '%1' is no key position number")
+                              .arg(p);
                 return std::nullopt;
             }
             p = QString::number(n);
         }
         if (seen.contains(p)) {
-            *error = QStringLiteral("--positions names %1 twice").arg(p);
+            *error = QCoreApplication::translate("chordmap::Firmware", "--positions names %1 twice")
+                         .arg(p);
             return std::nullopt;
         }
         seen.insert(p);

@@ -30,8 +30,7 @@ void scaleFont(QWidget* widget, double factor, bool bold = false) {
 
 DrillView::DrillView(QWidget* parent)
     : QWidget(parent), m_message(new SpokenLabel(tr("Message"), this)),
-      m_target(new SpokenLabel(QStringLiteral("Target"), this)),
-      m_result(new SpokenLabel(QStringLiteral("Result"), this)),
+      m_target(new SpokenLabel(tr("Target"), this)), m_result(new SpokenLabel(tr("Result"), this)),
       m_figures(new SpokenLabel(tr("Speed and accuracy"), this)), m_hint(new HintView(this)),
       m_hintButton(new QPushButton(tr("Show hint"), this)), m_delay(new QDoubleSpinBox(this)) {
     setFocusPolicy(Qt::StrongFocus);
