@@ -4,6 +4,7 @@
 
 #include "table/textformat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +35,13 @@ QString tooBig(qint64 size) {
     QString bound = megabytes(kMaxTableFileBytes, 0);
     // Just past the bound both would read "64 MB": then give the bytes.
     if (shown == megabytes(kMaxTableFileBytes, 1)) {
-        shown = QStringLiteral("%1 bytes").arg(size);
-        bound += QStringLiteral(" (%1 bytes)").arg(kMaxTableFileBytes);
+        shown = QCoreApplication::translate("chordmap::TableFiles", "%1 bytes").arg(size);
+        bound += QCoreApplication::translate("chordmap::TableFiles", " (%1 bytes)")
+                     .arg(kMaxTableFileBytes);
     }
-    return QStringLiteral("the file is %1, but a table file may be at most %2").arg(shown, bound);
+    return QCoreApplication::translate("chordmap::TableFiles",
+                                       "the file is %1, but a table file may be at most %2")
+        .arg(shown, bound);
 }
 
 QString failureOf(const QFileDevice& file, const QString& otherwise) {
@@ -56,14 +60,16 @@ std::optional<QByteArray> readBounded(QFile& file, qint64 expected, QString* err
         const qint64 room = kMaxTableFileBytes + 1 - bytes.size();
         const qint64 got = file.read(chunk.data(), std::min(kChunk, room));
         if (got < 0) {
-            *error = failureOf(file, QStringLiteral("the file could not be read"));
+            *error = failureOf(file, QCoreApplication::translate("chordmap::TableFiles",
+                                                                 "the file could not be read"));
             return std::nullopt;
         }
         if (got == 0)
             return bytes;
         bytes.append(chunk.constData(), qsizetype(got));
     }
-    *error = QStringLiteral("the file is larger than %1, the most a table file may be")
+    *error = QCoreApplication::translate("chordmap::TableFiles",
+                                         "the file is larger than %1, the most a table file may be")
                  .arg(megabytes(kMaxTableFileBytes, 0));
     return std::nullopt;
 }
@@ -71,13 +77,15 @@ std::optional<QByteArray> readBounded(QFile& file, qint64 expected, QString* err
 #ifdef Q_OS_UNIX
 
 QString notRegular(mode_t mode) {
-    const char* kind = S_ISDIR(mode)    ? "a folder"
-                       : S_ISFIFO(mode) ? "a named pipe"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "a special file";
-    return QStringLiteral("not a regular file but %1").arg(QLatin1String(kind));
+    const char* kind =
+        S_ISDIR(mode)    ? QT_TRANSLATE_NOOP("chordmap::TableFiles", "a folder")
+        : S_ISFIFO(mode) ? QT_TRANSLATE_NOOP("chordmap::TableFiles", "a named pipe")
+        : S_ISCHR(mode)  ? QT_TRANSLATE_NOOP("chordmap::TableFiles", "a character device")
+        : S_ISBLK(mode)  ? QT_TRANSLATE_NOOP("chordmap::TableFiles", "a block device")
+        : S_ISSOCK(mode) ? QT_TRANSLATE_NOOP("chordmap::TableFiles", "a socket")
+                         : QT_TRANSLATE_NOOP("chordmap::TableFiles", "a special file");
+    return QCoreApplication::translate("chordmap::TableFiles", "not a regular file but %1")
+        .arg(QCoreApplication::translate("chordmap::TableFiles", kind));
 }
 
 // What keeps `path` from being a regular file: "" when it is one, with its
@@ -90,13 +98,13 @@ QString problemWith(const QByteArray& path, struct stat* st, bool* missing = nul
         return S_ISREG(st->st_mode) ? QString() : notRegular(st->st_mode);
     const int err = errno;
     if (err == ELOOP)
-        return QStringLiteral("symbolic link loop");
+        return QCoreApplication::translate("chordmap::TableFiles", "symbolic link loop");
     if (err == ENOENT || err == ENOTDIR) {
         if (missing)
             *missing = true;
         struct stat link;
         if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-            return QStringLiteral("broken symbolic link");
+            return QCoreApplication::translate("chordmap::TableFiles", "broken symbolic link");
     }
     return qt_error_string(err);
 }
@@ -133,7 +141,9 @@ bool flushFolder(const QString& folder, QString* error) {
     ::close(fd);
     // Some file systems cannot flush a folder at all; that is no failure.
     if (rc != 0 && err != EINVAL && err != ENOTSUP) {
-        *error = QStringLiteral("the new file is in place but could not be flushed to disk: %1")
+        *error = QCoreApplication::translate(
+                     "chordmap::TableFiles",
+                     "the new file is in place but could not be flushed to disk: %1")
                      .arg(qt_error_string(err));
         return false;
     }
@@ -164,14 +174,14 @@ QString refusalToReplace(const QString& path, TargetState* old) {
         return problem;
     old->exists = true;
     if (!(old->st.st_mode & S_IWUSR))
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("chordmap::TableFiles", "the file is read-only");
 #else
     Q_UNUSED(old);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("chordmap::TableFiles", "not a regular file");
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("chordmap::TableFiles", "the file is read-only");
 #endif
     return QString();
 }
@@ -193,8 +203,9 @@ bool writeContent(QSaveFile& file, const QByteArray& bytes, const TargetState& o
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *error =
-                n < 0 ? qt_error_string(errno) : QStringLiteral("the file could not be written");
+            *error = n < 0 ? qt_error_string(errno)
+                           : QCoreApplication::translate("chordmap::TableFiles",
+                                                         "the file could not be written");
             return false;
         }
         data += n;
@@ -208,7 +219,8 @@ bool writeContent(QSaveFile& file, const QByteArray& bytes, const TargetState& o
 #else
     Q_UNUSED(old);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = failureOf(file, QStringLiteral("the file could not be written"));
+        *error = failureOf(file, QCoreApplication::translate("chordmap::TableFiles",
+                                                             "the file could not be written"));
         return false;
     }
     return true;
@@ -270,7 +282,8 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* erro
         return false;
     }
     if (!file.commit()) {
-        *error = failureOf(file, QStringLiteral("the file could not be written"));
+        *error = failureOf(file, QCoreApplication::translate("chordmap::TableFiles",
+                                                             "the file could not be written"));
         return false;
     }
 #ifdef Q_OS_UNIX
@@ -319,7 +332,8 @@ std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *error = failureOf(file, QStringLiteral("the file could not be opened"));
+        *error = failureOf(file, QCoreApplication::translate("chordmap::TableFiles",
+                                                             "the file could not be opened"));
         return std::nullopt;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); // ordinary reads from here on
@@ -327,11 +341,12 @@ std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error
 #else
     const QFileInfo info(path);
     if (info.isSymLink() && info.canonicalFilePath().isEmpty()) {
-        *error = QStringLiteral("broken symbolic link or symbolic link loop");
+        *error = QCoreApplication::translate("chordmap::TableFiles",
+                                             "broken symbolic link or symbolic link loop");
         return std::nullopt;
     }
     if (info.exists() && !info.isFile()) {
-        *error = QStringLiteral("not a regular file");
+        *error = QCoreApplication::translate("chordmap::TableFiles", "not a regular file");
         return std::nullopt;
     }
     if (info.size() > kMaxTableFileBytes) {
