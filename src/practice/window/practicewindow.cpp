@@ -56,9 +56,9 @@ QString wordMarkup(const QString& word, int position) {
 PracticeWindow::PracticeWindow(const PracticeOptions& options,
                                const std::optional<PracticeSetup>& setup, const QString& error,
                                RandomSource random, QWidget* parent)
-    : QMainWindow(parent), m_options(options), m_setup(setup), m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this)),
-      m_drillView(new DrillView(this)), m_statsPage(new QWidget(this)),
-      m_endSession(new QPushButton(tr("End session"), this)) {
+    : QMainWindow(parent), m_options(options), m_setup(setup), m_tabs(new QTabBar(this)),
+      m_pages(new QStackedWidget(this)), m_drillView(new DrillView(this)),
+      m_statsPage(new QWidget(this)), m_endSession(new QPushButton(tr("End session"), this)) {
     setObjectName(QStringLiteral("PracticeWindow"));
     m_endSession->setFocusPolicy(Qt::NoFocus);
     m_endSession->setToolTip(tr("Records this session and saves the progress"));
