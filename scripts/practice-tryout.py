@@ -6,11 +6,14 @@
 Reads the Target label through AT-SPI (python3-pyatspi) and types it with
 `xdotool type`, until a new target unlocks; then types a wrong key on
 purpose, checks that the Result says so and that the hint shows, answers
-right, and opens the Statistics page. Prints each step. Run it in the same
+right, and opens the Statistics page. Prints each step; with
+PRACTICE_SHOT_DIR set, also takes a screenshot after the miss (ImageMagick's
+import). Run it in the same
 D-Bus session as the program (scripts/practice-tryout.sh does it all).
 
     practice-tryout.py [WRONG-KEY] [MAX-PROMPTS]
 """
+import os
 import subprocess
 import sys
 import time
@@ -81,6 +84,9 @@ def main():
     subprocess.run(["xdotool", "type", wrong], check=True)
     time.sleep(0.3)
     print(f"target {missed!r}, pressed {wrong!r}: Result says {result.description!r}")
+    shots = os.environ.get("PRACTICE_SHOT_DIR")
+    if shots:
+        subprocess.run(["import", "-window", "root", os.path.join(shots, "after-miss.png")])
     hint = find(app, "Hint", "label")
     print(f"hint showing: {showing(hint)}; it says {hint.description!r}")
     type_target(missed)

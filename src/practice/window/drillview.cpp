@@ -16,7 +16,7 @@ namespace chordmap {
 
 namespace {
 
-// The hint waits at most a minute; 0 means it waits for a miss or the button.
+// The hint waits at most a minute; 0 shows it with the prompt.
 constexpr double kLongestHintDelay = 60;
 
 void scaleFont(QWidget* widget, double factor, bool bold = false) {
@@ -57,7 +57,7 @@ DrillView::DrillView(QWidget* parent)
     m_delay->setDecimals(1);
     m_delay->setSingleStep(0.5);
     m_delay->setSuffix(tr(" s"));
-    m_delay->setSpecialValueText(tr("only after a miss"));
+    m_delay->setSpecialValueText(tr("at once"));
     m_delay->setAccessibleName(tr("Hint delay"));
     m_delay->setValue(1.5);
     m_delay->setFocusPolicy(Qt::ClickFocus);

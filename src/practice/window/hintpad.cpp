@@ -23,6 +23,13 @@ void HintPad::setChord(const QString& chord) {
     update();
 }
 
+void HintPad::setAlignment(Qt::Alignment alignment) {
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
 QSize HintPad::sizeHint() const {
     return padSizeFor(36);
 }
@@ -33,7 +40,7 @@ QSize HintPad::minimumSizeHint() const {
 
 void HintPad::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const PadShape shape = fitPad(rect());
+    const PadShape shape = fitPad(rect(), m_alignment);
     paintPadPanel(painter, shape);
     for (int k = 0; k < kPadKeys; ++k)
         paintPadKey(painter, shape, k,

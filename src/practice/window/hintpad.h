@@ -17,6 +17,9 @@ public:
 
     QString chord() const { return m_chord; }
     void setChord(const QString& chord);
+    // Where the pad sits in a widget wider than it: centred, or at its left
+    // or right edge, so that two pads side by side stand together.
+    void setAlignment(Qt::Alignment alignment);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -26,6 +29,7 @@ protected:
 
 private:
     QString m_chord;
+    Qt::Alignment m_alignment = Qt::AlignHCenter;
 };
 
 // "keys 0+5" for the keys of a pattern, as a screen reader says a chord.

@@ -16,6 +16,7 @@ HintView::HintView(QWidget* parent)
     m_shiftPad->setAccessibleName(tr("Shift chord"));
     m_words->setAlignment(Qt::AlignCenter);
     auto* pads = new QHBoxLayout;
+    pads->setSpacing(fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
     pads->addWidget(m_shiftPad);
     pads->addWidget(m_pad);
     auto* column = new QVBoxLayout(this);
@@ -27,7 +28,11 @@ HintView::HintView(QWidget* parent)
 void HintView::setHint(const QString& chord, bool afterShift, const QString& shiftChord) {
     m_pad->setChord(chord);
     m_shiftPad->setChord(shiftChord);
-    m_shiftPad->setVisible(afterShift && !shiftChord.isEmpty());
+    const bool twoPads = afterShift && !shiftChord.isEmpty();
+    m_shiftPad->setVisible(twoPads);
+    // Two pads stand together in the middle, one stands centred.
+    m_shiftPad->setAlignment(Qt::AlignRight);
+    m_pad->setAlignment(twoPads ? Qt::AlignLeft : Qt::AlignHCenter);
     const QString keys = spokenChord(chord);
     if (afterShift) {
         m_words->setSpokenText(tr("Shift, then"),

@@ -30,13 +30,18 @@ QSize padSizeFor(int keyWidth) {
     return QSize(qCeil(padWidth(keyWidth)), qCeil(padHeight(keyWidth)));
 }
 
-PadShape fitPad(const QRectF& room) {
+PadShape fitPad(const QRectF& room, Qt::Alignment alignment) {
     const qreal keyWidth =
         std::max(1.0, std::min(room.width() / padWidth(1), room.height() / padHeight(1)) - 0.01);
     PadShape shape;
     shape.scale = keyWidth / kChartKeyWidth;
     const QSizeF size(padWidth(keyWidth), padHeight(keyWidth));
-    shape.panel = QRectF(room.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    qreal left = room.center().x() - size.width() / 2;
+    if (alignment & Qt::AlignLeft)
+        left = room.left();
+    else if (alignment & Qt::AlignRight)
+        left = room.right() - size.width();
+    shape.panel = QRectF(QPointF(left, room.center().y() - size.height() / 2), size);
     const qreal padding = kPaddingToKey * keyWidth;
     shape.grid = padstyle::fitPadGrid(shape.panel.adjusted(padding, padding, -padding, -padding),
                                       kRowGapToKey * keyWidth);

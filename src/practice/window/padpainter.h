@@ -23,8 +23,9 @@ struct PadShape {
 // The widget size that holds a pad whose keys are `keyWidth` pixels wide.
 QSize padSizeFor(int keyWidth);
 
-// The largest pad that fits `room`, centred in it.
-PadShape fitPad(const QRectF& room);
+// The largest pad that fits `room`, centred in it, or at its left or right
+// edge for Qt::AlignLeft or Qt::AlignRight.
+PadShape fitPad(const QRectF& room, Qt::Alignment alignment = Qt::AlignHCenter);
 
 // The panel the keys stand on.
 void paintPadPanel(QPainter& painter, const PadShape& shape);

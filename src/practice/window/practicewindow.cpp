@@ -75,6 +75,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     m_tabs->addTab(tr("Practice"));
     m_tabs->addTab(tr("Statistics"));
     m_tabs->setDrawBase(true);
+    m_tabs->setExpanding(false);
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_pages->addWidget(practicePage);
     m_pages->addWidget(m_statsPage);
