@@ -11,6 +11,7 @@
 #include "practice/window/padpainter.h"
 #include "practice/window/sessionchart.h"
 #include "practice/window/spokenlabel.h"
+#include "practice/window/statspicture.h"
 #include "practice/window/statsview.h"
 #include "practice/window/targetmodel.h"
 
@@ -221,6 +222,43 @@ private slots:
         QVERIFY(green > 50);
         QCOMPARE(accessibleDescription(&chart),
                  QStringLiteral("2 sessions; the last: 150 characters per minute, 50 % right"));
+    }
+
+    // Each key gathers the targets whose chord uses it: misses over
+    // attempts, and the median of their median times against the target time.
+    void statsPictureGathersTheTargetsOfEachKey() {
+        auto stats = [](const QString& name, const QString& chord, int attempts, int misses,
+                        std::optional<double> ms) {
+            TargetStats s;
+            s.target.name = name;
+            s.target.chord = chord;
+            s.attempts = attempts;
+            s.misses = misses;
+            s.medianMs = ms;
+            return s;
+        };
+        const QList<TargetStats> all = {
+            stats(QStringLiteral("e"), QStringLiteral("1100000000000000"), 8, 2, 300.0),
+            stats(QStringLiteral("t"), QStringLiteral("0100000000000000"), 2, 0, 500.0),
+            stats(QStringLiteral("a"), QStringLiteral("0010000000000000"), 0, 0, std::nullopt)};
+        SessionRecord session;
+        session.attempts = 10;
+        session.misses = 2;
+        const StatsPicture picture = statsPicture(all, {session}, 400);
+        // Key 0: e alone, 2 of 8; key 1: e and t, 2 of 10; key 2: never tried.
+        QCOMPARE(picture.missRate[0].text, QStringLiteral("25 %"));
+        QCOMPARE(picture.missRate[0].share, 1.0);
+        QCOMPARE(picture.missRate[1].text, QStringLiteral("20 %"));
+        QCOMPARE(*picture.missRate[1].share, 0.8);
+        QVERIFY(!picture.missRate[2].share);
+        QCOMPARE(picture.medianTime[1].text, QStringLiteral("400 ms"));
+        QCOMPARE(*picture.medianTime[1].share, 0.5); // the target time: half shade
+        QCOMPARE(picture.medianTime[0].text, QStringLiteral("300 ms"));
+        QVERIFY(!picture.medianTime[2].share);
+        QVERIFY(!picture.missRate[15].share);
+        QCOMPARE(picture.targets.size(), 3);
+        QCOMPARE(picture.sessions.size(), 1);
+        QCOMPARE(picture.sessions[0].accuracy, 0.8);
     }
 
     void statsViewShowsConfusions() {
