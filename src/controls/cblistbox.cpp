@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
@@ -35,41 +34,22 @@ QString oneLine(QString text) {
     return text;
 }
 
-// How the list looks at its cells, whoever holds them: the display role is
-// the shown form of the name in the edit role (the painting and size hints
-// of the delegate, the view's keyboard search and screen readers read it;
-// the editor and cell() read the whole name); the marked columns are
-// centred; and the editable columns say so in their flags.
-class CellLook : public QIdentityProxyModel {
+// A cell of the list's own holds its name whole in the edit role, which the
+// editor and cell() read. Everything else reads the display role, which is
+// the name's shown form: the painting and size hints of the delegate, the
+// view's keyboard search, and screen readers. (A model the list is given
+// makes the same split.)
+class NameItem : public QStandardItem {
 public:
-    CellLook(const bool* editable, const QSet<int>* centred, QObject* parent)
-        : QIdentityProxyModel(parent), m_editable(editable), m_centred(centred) {}
+    QStandardItem* clone() const override { return new NameItem(*this); }
 
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::TextAlignmentRole && m_centred->contains(index.column()))
-            return int(Qt::AlignCenter);
-        QVariant value =
-            QIdentityProxyModel::data(index, role == Qt::DisplayRole ? Qt::EditRole : role);
+    QVariant data(int role) const override {
+        QVariant value = QStandardItem::data(role == Qt::DisplayRole ? Qt::EditRole : role);
         if (role == Qt::DisplayRole && value.typeId() == QMetaType::QString &&
             isCutName(value.toString()))
             return shownName(value.toString());
         return value;
     }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        if (!index.isValid())
-            return Qt::NoItemFlags;
-        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-        const int c = index.column();
-        if (c >= 0 && c < kEditColumns && m_editable[c] &&
-            (sourceModel()->flags(mapToSource(index)) & Qt::ItemIsEditable))
-            f |= Qt::ItemIsEditable;
-        return f;
-    }
-
-private:
-    const bool* m_editable;
-    const QSet<int>* m_centred;
 };
 
 class CellDelegate : public QStyledItemDelegate {
@@ -125,6 +105,8 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (m_list->columnCentred(index.column()))
+            option->displayAlignment = Qt::AlignCenter;
         // A cut name is fitted to the cell here, so that painting lays out
         // the few characters that fit and not the whole shown form.
         if (option->rect.width() <= 0)
@@ -144,9 +126,7 @@ private:
 
 } // namespace
 
-cblistbox::cblistbox(QWidget* parent)
-    : QTableView(parent), m_ownCells(new QStandardItemModel(this)),
-      m_look(new CellLook(m_editable, &m_centred, this)) {
+cblistbox::cblistbox(QWidget* parent, QAbstractItemModel* cells) : QTableView(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -166,26 +146,44 @@ cblistbox::cblistbox(QWidget* parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new CellDelegate(this));
-    m_look->setSourceModel(m_ownCells);
-    setModel(m_look);
+    setCells(cells);
     connect(this, &QAbstractItemView::clicked, this, &cblistbox::onCellClicked);
     fitRows(kFitRows);
 }
 
 void cblistbox::setCells(QAbstractItemModel* cells) {
-    m_look->setSourceModel(cells ? cells : m_ownCells);
+    if (!cells) {
+        if (!m_ownCells) {
+            m_ownCells = new QStandardItemModel(this);
+            m_ownCells->setItemPrototype(new NameItem);
+        }
+        cells = m_ownCells;
+    }
+    if (model() != cells)
+        setModel(cells);
 }
 
 int cblistbox::rowCount() const {
-    return m_look->rowCount();
+    return model()->rowCount();
 }
 
 int cblistbox::columnCount() const {
-    return m_look->columnCount();
+    return model()->columnCount();
+}
+
+bool cblistbox::columnCentred(int column) const {
+    return m_centred.contains(column);
+}
+
+bool cblistbox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // Only the columns that Editall opened take an editor.
+    if (!columnEditable(index.column()))
+        return false;
+    return QTableView::edit(index, trigger, event);
 }
 
 void cblistbox::setColumnCount(int columns) {
-    QAbstractItemModel* cells = m_look->sourceModel();
+    QAbstractItemModel* cells = model();
     const int now = cells->columnCount();
     if (columns > now)
         cells->insertColumns(now, columns - now);
@@ -222,20 +220,20 @@ void cblistbox::Editall(bool b) {
 }
 
 void cblistbox::addRow() {
-    QAbstractItemModel* cells = m_look->sourceModel();
+    QAbstractItemModel* cells = model();
     cells->insertRow(cells->rowCount());
 }
 
 QString cblistbox::cell(int row, int column) const {
     // The edit role holds the whole name; the display role is what the
     // cell shows.
-    return m_look->index(row, column).data(Qt::EditRole).toString();
+    return model()->index(row, column).data(Qt::EditRole).toString();
 }
 
 void cblistbox::setCell(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return;
-    m_look->setData(m_look->index(row, column), text, Qt::EditRole);
+    model()->setData(model()->index(row, column), text, Qt::EditRole);
 }
 
 void cblistbox::setColumnCentred(int column) {
@@ -290,7 +288,7 @@ void cblistbox::onCellClicked(const QModelIndex& index) {
     viewport()->update();
     // Asked only now: the owner's handler may have changed the cell types.
     if (columnEditable(column) && (model()->flags(index) & Qt::ItemIsEditable))
-        edit(index);
+        QTableView::edit(index);
 }
 
 } // namespace chordmap

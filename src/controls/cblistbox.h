@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QTableView>
 
-class QIdentityProxyModel;
 class QStandardItemModel;
 
 namespace chordmap {
@@ -13,18 +12,23 @@ namespace chordmap {
 // The character list: a view of a grid of text cells whose marked column is
 // painted green behind every non-empty cell. A click on a cell marks its
 // column and reports it through `setselected`. The cells are the list's own
-// until setCells gives it a model to show (the window's table); either way
-// a cell's edit role holds its name whole and its display role the shown
-// form of that name.
+// unless it is given a model to show (the window's table); either way a
+// cell's edit role holds its name whole and its display role the shown form
+// of that name. Which columns are centred and which can be edited is the
+// list's setting, whatever model it shows.
 class cblistbox : public QTableView {
     Q_OBJECT
 
 public:
-    explicit cblistbox(QWidget* parent = nullptr);
+    // Shows and edits the cells of `cells`, or cells of its own when none
+    // are given. The list does not take `cells` over.
+    explicit cblistbox(QWidget* parent = nullptr, QAbstractItemModel* cells = nullptr);
 
-    // Shows and edits the cells of `cells` instead of the list's own
-    // (nullptr goes back to them). The list does not take it over.
+    // Shows and edits the cells of `cells` instead (nullptr: cells of its
+    // own).
     void setCells(QAbstractItemModel* cells);
+
+    using QTableView::edit;
 
     int rowCount() const;
     int columnCount() const;
@@ -49,6 +53,8 @@ public:
     void setColumnCentred(int column);
     // True when the cells of the column can be edited in place.
     bool columnEditable(int column) const;
+    // True when the column's texts are centred.
+    bool columnCentred(int column) const;
     // Fits the row height so that `rows` rows fill the list's height.
     // The list keeps fitting that many rows when it is resized or its font
     // changes; it starts with 4. Rows are never higher than the font needs.
@@ -62,6 +68,7 @@ signals:
     void celledited(chordmap::cblistbox* list, int row, int column);
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -69,7 +76,6 @@ private:
     void onCellClicked(const QModelIndex& index);
     void applyRowHeight();
     QStandardItemModel* m_ownCells = nullptr;
-    QIdentityProxyModel* m_look = nullptr;
     bool m_editable[8] = {};
     QSet<int> m_centred;
     int m_fitRows = 4;

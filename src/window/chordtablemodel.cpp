@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/chordtablemodel.h"
 
+#include "table/namebound.h"
+
 namespace chordmap {
 
 namespace {
@@ -28,6 +30,8 @@ QVariant ChordTableModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
+        // What is shown of a long name; the edit role holds it whole.
+        return shownName(name(index.row(), index.column()));
     case Qt::EditRole:
         return name(index.row(), index.column());
     case ChordRole:

@@ -11,6 +11,7 @@
 #include "controls/cblistbox.h"
 #include "pad/gridsquare.h"
 #include "window/placement.h"
+#include "window/slotlistmodel.h"
 #include "window/texts.h"
 
 #include <QGroupBox>
@@ -231,7 +232,8 @@ void main::CreateControls() {
 
     // 16 lb1(0), 17 pix2(0), 18-22 lb1(1..5)
     auto addList = [this, content, &place](int index, int left, int top) {
-        auto* list = new cblistbox(content);
+        // The list shows its eight slots of the table from the start.
+        auto* list = new cblistbox(content, new SlotListModel(m_model, index, this));
         list->setObjectName(QStringLiteral("lb1%1").arg(index));
         place(list, left, top, 320, 40);
         m_lb1.add(list);

@@ -9,15 +9,11 @@
 #include "table/keytable.h"
 #include "window/chordtablemodel.h"
 #include "window/placement.h"
-#include "window/slotlistmodel.h"
 
 namespace chordmap {
 
 void main::lb1_Open(cblistbox* list) {
-    const int index = m_lb1.indexOf(list);
-    // The list shows its eight slots of the table.
-    list->setCells(new SlotListModel(m_model, index, list));
-    const int first = slotAt(index, 0);
+    const int first = slotAt(m_lb1.indexOf(list), 0);
     //: A character list for a screen reader, by the slots it holds.
     list->setAccessibleName(tr("Slots %1–%2").arg(first).arg(first + kSlotsPerList - 1));
     list->setColumnCount(8);
