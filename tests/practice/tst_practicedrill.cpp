@@ -95,7 +95,13 @@ private slots:
         QCOMPARE(wrong.typed, QStringLiteral("r"));
         QVERIFY(drill.currentMissed());
         QCOMPARE(*drill.currentTarget(), target);
+        // The live figure counts the prompt as missed at once; the session
+        // holds only answered prompts.
+        QCOMPARE(drill.accuracy(), 0.5);
+        QCOMPARE(drill.session().attempts, 1);
+        QCOMPARE(drill.session().misses, 0);
         typeWrong(drill, QStringLiteral("r"), 1300);
+        QCOMPARE(drill.accuracy(), 0.5);
         QCOMPARE(drill.keystroke(Qt::Key_F9, QString(), 1350).typed, QStringLiteral("F9"));
         // A modifier press is no keystroke of its own.
         QCOMPARE(drill.keystroke(Qt::Key_Shift, QString(), 1360).kind, KeystrokeResult::Ignored);

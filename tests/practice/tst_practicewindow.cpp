@@ -252,6 +252,46 @@ private slots:
         QCOMPARE(w->drill()->session().attempts, 1);
     }
 
+    // The live accuracy counts a prompt as missed from its first wrong key,
+    // once; what is recorded holds answered prompts only.
+    void liveAccuracyCountsAMissAtOnce() {
+        const QString table = writeTable(lettersTable());
+        auto w = open(table);
+        const auto accuracyShown = [&w] {
+            const QString figures = view(*w)->figures()->text();
+            const qsizetype end = figures.indexOf(QStringLiteral(" % right"));
+            return end < 0 ? QString() : figures.left(end).section(QChar(0x00b7), -1).trimmed();
+        };
+        QCOMPARE(accuracyShown(), QStringLiteral("100"));
+        QTest::keyClick(view(*w), 'x');
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Wrong: you typed x"));
+        QCOMPARE(accuracyShown(), QStringLiteral("0"));
+        typeTarget(*w);
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right, after a miss"));
+        QCOMPARE(accuracyShown(), QStringLiteral("0"));
+        typeTarget(*w);
+        QCOMPARE(accuracyShown(), QStringLiteral("50"));
+        typeTarget(*w);
+        QCOMPARE(accuracyShown(), QStringLiteral("67"));
+        // Wrong twice on one prompt: one miss, shown before it is answered.
+        QTest::keyClick(view(*w), 'x');
+        QCOMPARE(accuracyShown(), QStringLiteral("50"));
+        QTest::keyClick(view(*w), 'y');
+        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Wrong: you typed y"));
+        QCOMPARE(accuracyShown(), QStringLiteral("50"));
+        QCOMPARE(w->drill()->session().attempts, 3);
+        QCOMPARE(w->drill()->session().misses, 1);
+        // Closed before the prompt is answered: it is no attempt.
+        w->close();
+        QString error;
+        const auto saved = readProgress(progressFilePath(table), table, &error);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(saved->totalAttempts(), 3);
+        QCOMPARE(saved->sessions().size(), 1);
+        QCOMPARE(saved->sessions().constFirst().attempts, 3);
+        QCOMPARE(saved->sessions().constFirst().misses, 1);
+    }
+
     void statisticsShowTheMiss() {
         auto w = open(writeTable(lettersTable()));
         const Target target = *w->drill()->currentTarget();

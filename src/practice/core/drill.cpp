@@ -226,9 +226,13 @@ void PracticeDrill::answer(qint64 timestampMs, KeystrokeResult* result) {
 }
 
 double PracticeDrill::accuracy() const {
-    if (m_session.attempts == 0)
+    // A missed prompt still on screen is counted now, and only once: once it
+    // is answered it is in the session instead.
+    const int pending = m_currentMissed ? 1 : 0;
+    const int attempts = m_session.attempts + pending;
+    if (attempts == 0)
         return 1.0;
-    return double(m_session.attempts - m_session.misses) / double(m_session.attempts);
+    return double(attempts - m_session.misses - pending) / double(attempts);
 }
 
 void PracticeDrill::endSession() {

@@ -81,7 +81,10 @@ public:
 
     // This drill's session so far (attempts, misses, characters, cpm).
     const SessionRecord& session() const { return m_session; }
-    // Right prompts / answered prompts of this session, 1 before any.
+    // The share of this session's prompts that were right at the first
+    // keystroke, 1 before any. The prompt on screen counts as missed from
+    // its first wrong keystroke on, so that the figure agrees with the
+    // result line; session() keeps only answered prompts.
     double accuracy() const;
     // Ends the session: appends it to the progress (once; only when it has
     // attempts). Further keystrokes start a new session.
