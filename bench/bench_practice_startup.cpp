@@ -15,11 +15,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace chordmap::bench {
 
@@ -113,29 +116,85 @@ double startBare(PaintProbe& probe) {
     return ms;
 }
 
+// The least a window that shows the prompt must do: a QMainWindow of the
+// same size whose only child is a label with one letter in the prompt's
+// large bold font. Its first paint needs the font database, which the bare
+// window never touches.
+double startLabel(PaintProbe& probe) {
+    probe.arm(nullptr);
+    auto* window = new QMainWindow;
+    window->resize(g_size);
+    auto* label = new QLabel(QStringLiteral("e"), window);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 6);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    window->setCentralWidget(label);
+    probe.watch(label);
+    window->show();
+    if (!waitForPaint(probe))
+        qFatal("the label window was never painted");
+    const double ms = msSince(probe.clock);
+    delete window;
+    drainEvents();
+    return ms;
+}
+
+// What a run starts: the practice window, the bare window, or the window
+// with one label.
+enum class Kind { Real, Bare, Label };
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Real:
+        return "real";
+    case Kind::Bare:
+        return "bare";
+    case Kind::Label:
+        return "label";
+    }
+    return "";
+}
+
+double start(Kind kind, PaintProbe& probe, const PracticeOptions& options) {
+    switch (kind) {
+    case Kind::Real:
+        return startReal(probe, options);
+    case Kind::Bare:
+        return startBare(probe);
+    case Kind::Label:
+        return startLabel(probe);
+    }
+    return 0;
+}
+
 // A fresh process: application object, window and first paint. Prints
 // "cold <ms>".
-int coldChild(int argc, char** argv, bool real) {
+int coldChild(int argc, char** argv) {
     testing::prepareTestEnvironment();
-    const PracticeOptions options = real ? fixtureOptions() : PracticeOptions();
+    Kind kind = Kind::Real;
+    for (Kind k : {Kind::Real, Kind::Bare, Kind::Label}) {
+        if (std::strcmp(argv[2], kindName(k)) == 0)
+            kind = k;
+    }
+    const PracticeOptions options = kind == Kind::Real ? fixtureOptions() : PracticeOptions();
     g_size = QSize(std::atoi(argv[3]), std::atoi(argv[4]));
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
     PaintProbe probe;
     app.installEventFilter(&probe);
-    const double ms = real ? startReal(probe, options) : startBare(probe);
-    (void)ms;
+    start(kind, probe, options);
     std::printf("cold %.3f\n", msSince(clock));
     return 0;
 }
 
-double runColdChild(bool real) {
+double runColdChild(Kind kind) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--cold-child"),
-                 real ? QStringLiteral("real") : QStringLiteral("bare"),
+                {QStringLiteral("--cold-child"), QString::fromLatin1(kindName(kind)),
                  QString::number(g_size.width()), QString::number(g_size.height())});
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         qFatal("cold start-up child failed");
@@ -145,21 +204,25 @@ double runColdChild(bool real) {
     return fields[1].toDouble();
 }
 
-void report(const char* what, const std::vector<double>& real, const std::vector<double>& bare) {
+void report(const char* what, const std::vector<double>& real, const std::vector<double>& bare,
+            const std::vector<double>& label) {
     const double r = median(real);
     const double b = median(bare);
+    const double l = median(label);
     std::printf("%s\n", what);
     std::printf("  practice window to first painted prompt  median %8.3f ms\n", r);
     std::printf("  bare QMainWindow to first paint          median %8.3f ms\n", b);
-    std::printf("  ratio %.2f; goal at most 1.5 x: %s\n", ratio(r, b),
-                ratio(r, b) <= 1.5 ? "met" : "NOT met");
+    std::printf("  QMainWindow with one label, prompt font  median %8.3f ms (%.2f x bare)\n", l,
+                ratio(l, b));
+    std::printf("  ratio %.2f; goal at most 1.5 x: %s; against the one-label window %.2f\n",
+                ratio(r, b), ratio(r, b) <= 1.5 ? "met" : "NOT met", ratio(r, l));
 }
 
 } // namespace
 
 int run(int argc, char** argv) {
     if (argc >= 5 && std::strcmp(argv[1], "--cold-child") == 0)
-        return coldChild(argc, argv, std::strcmp(argv[2], "real") == 0);
+        return coldChild(argc, argv);
 
     testing::prepareTestEnvironment();
     quietPlatformWarnings();
@@ -172,37 +235,40 @@ int run(int argc, char** argv) {
     PaintProbe probe;
     app.installEventFilter(&probe);
     startReal(probe, options); // learns the window's size
+    // Each round starts all three kinds, in an order that turns, so that
+    // none always comes first.
+    const std::array<Kind, 3> kinds{Kind::Real, Kind::Bare, Kind::Label};
     for (int i = 0; i < warmup; ++i) {
-        startReal(probe, options);
-        startBare(probe);
+        for (Kind kind : kinds)
+            start(kind, probe, options);
     }
-    std::vector<double> real, bare;
+    g_breakdown = {};
+    std::map<Kind, std::vector<double>> warm;
     for (int i = 0; i < iterations; ++i) {
-        if (i % 2 == 0) {
-            real.push_back(startReal(probe, options));
-            bare.push_back(startBare(probe));
-        } else {
-            bare.push_back(startBare(probe));
-            real.push_back(startReal(probe, options));
+        for (int k = 0; k < 3; ++k) {
+            const Kind kind = kinds[(i + k) % 3];
+            warm[kind].push_back(start(kind, probe, options));
         }
     }
     std::printf("platform %s, window %dx%d\n", qPrintable(QGuiApplication::platformName()),
                 g_size.width(), g_size.height());
-    report("warm start-up in one process, alternated", real, bare);
+    report("warm start-up in one process, turn about", warm[Kind::Real], warm[Kind::Bare],
+           warm[Kind::Label]);
     std::printf("  of which: table, targets and text %.3f ms; window built (progress file "
                 "loaded) %.3f ms; shown and painted %.3f ms (medians)\n",
                 median(g_breakdown.prepare), median(g_breakdown.construct),
                 median(g_breakdown.paint));
 
     if (cold > 0) {
-        std::vector<double> coldReal, coldBare;
+        std::map<Kind, std::vector<double>> fresh;
         for (int i = 0; i < cold; ++i) {
-            const bool realFirst = i % 2 == 0;
-            (realFirst ? coldReal : coldBare).push_back(runColdChild(realFirst));
-            (realFirst ? coldBare : coldReal).push_back(runColdChild(!realFirst));
+            for (int k = 0; k < 3; ++k) {
+                const Kind kind = kinds[(i + k) % 3];
+                fresh[kind].push_back(runColdChild(kind));
+            }
         }
-        report("cold start-up in fresh processes (application + window + first paint)", coldReal,
-               coldBare);
+        report("cold start-up in fresh processes (application + window + first paint)",
+               fresh[Kind::Real], fresh[Kind::Bare], fresh[Kind::Label]);
     }
     return 0;
 }

@@ -66,7 +66,8 @@ QString Target::key() const {
 
 QString shiftChordOf(const ChordTable& table) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (slotUse(table, slot) == SlotUse::Typed && table.name(slot, 1) == kShiftName)
+        // The name first: it is cheap to compare, and rarely Shift.
+        if (table.name(slot, 1) == kShiftName && slotUse(table, slot) == SlotUse::Typed)
             return table.chord(slot);
     }
     return QString();
