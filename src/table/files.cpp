@@ -30,7 +30,7 @@ QString megabytes(qint64 bytes, int decimals) {
     return QLocale::c().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
 }
 
-QString tooBig(qint64 size) {
+QString tooBig(qint64 size, ReadKind kind) {
     QString shown = megabytes(size, 1);
     QString bound = megabytes(kMaxTableFileBytes, 0);
     // Just past the bound both would read "64 MB": then give the bytes.
@@ -39,6 +39,10 @@ QString tooBig(qint64 size) {
         bound += QCoreApplication::translate("chordmap::TableFiles", " (%1 bytes)")
                      .arg(kMaxTableFileBytes);
     }
+    if (kind == ReadKind::Text)
+        return QCoreApplication::translate("chordmap::TableFiles",
+                                           "the file is %1, but a text file may be at most %2")
+            .arg(shown, bound);
     return QCoreApplication::translate("chordmap::TableFiles",
                                        "the file is %1, but a table file may be at most %2")
         .arg(shown, bound);
@@ -51,7 +55,7 @@ QString failureOf(const QFileDevice& file, const QString& otherwise) {
 // Reads `file` to its end, but never more than one byte past the bound, so
 // that a file whose size was misreported, or that grows while it is read,
 // cannot exhaust memory. `expected` is the size the file claims to have.
-std::optional<QByteArray> readBounded(QFile& file, qint64 expected, QString* error) {
+std::optional<QByteArray> readBounded(QFile& file, qint64 expected, ReadKind kind, QString* error) {
     QByteArray bytes;
     bytes.reserve(qsizetype(std::clamp<qint64>(expected, 0, kMaxTableFileBytes)) + 1);
     constexpr qint64 kChunk = 64 * 1024;
@@ -68,9 +72,14 @@ std::optional<QByteArray> readBounded(QFile& file, qint64 expected, QString* err
             return bytes;
         bytes.append(chunk.constData(), qsizetype(got));
     }
-    *error = QCoreApplication::translate("chordmap::TableFiles",
-                                         "the file is larger than %1, the most a table file may be")
-                 .arg(megabytes(kMaxTableFileBytes, 0));
+    *error =
+        kind == ReadKind::Text
+            ? QCoreApplication::translate("chordmap::TableFiles",
+                                          "the file is larger than %1, the most a text file may be")
+            : QCoreApplication::translate(
+                  "chordmap::TableFiles",
+                  "the file is larger than %1, the most a table file may be");
+    *error = error->arg(megabytes(kMaxTableFileBytes, 0));
     return std::nullopt;
 }
 
@@ -302,6 +311,10 @@ void ignoreFileSizeSignal() {
 }
 
 std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error) {
+    return readBoundedFileBytes(path, ReadKind::Table, error);
+}
+
+std::optional<QByteArray> readBoundedFileBytes(const QString& path, ReadKind kind, QString* error) {
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
@@ -323,7 +336,7 @@ std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error
     else if (!S_ISREG(st.st_mode))
         problem = notRegular(st.st_mode);
     else if (st.st_size > kMaxTableFileBytes)
-        problem = tooBig(st.st_size);
+        problem = tooBig(st.st_size, kind);
     if (!problem.isEmpty()) {
         ::close(fd);
         *error = problem;
@@ -337,7 +350,7 @@ std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error
         return std::nullopt;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); // ordinary reads from here on
-    return readBounded(file, st.st_size, error);
+    return readBounded(file, st.st_size, kind, error);
 #else
     const QFileInfo info(path);
     if (info.isSymLink() && info.canonicalFilePath().isEmpty()) {
@@ -350,7 +363,7 @@ std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error
         return std::nullopt;
     }
     if (info.size() > kMaxTableFileBytes) {
-        *error = tooBig(info.size());
+        *error = tooBig(info.size(), kind);
         return std::nullopt;
     }
     QFile file(path);
@@ -358,7 +371,7 @@ std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error
         *error = file.errorString();
         return std::nullopt;
     }
-    return readBounded(file, file.size(), error);
+    return readBounded(file, file.size(), kind, error);
 #endif
 }
 

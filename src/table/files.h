@@ -60,6 +60,14 @@ constexpr qint64 kMaxTableFileBytes = qint64(64) * 1024 * 1024;
 // and sets `error` to the reason, in words for the user.
 std::optional<QByteArray> readTableFileBytes(const QString& path, QString* error);
 
+// What a bounded read is reading, so that the reasons it gives name it: a
+// table file, or a text (such as one whose letters are counted).
+enum class ReadKind { Table, Text };
+
+// The same checked and bounded read as readTableFileBytes, with the same
+// bound, for a file of the kind `kind`; only the reasons differ in wording.
+std::optional<QByteArray> readBoundedFileBytes(const QString& path, ReadKind kind, QString* error);
+
 // Reads the table file at `path`. On failure returns nothing and sets
 // `error` to the reason, in words for the user.
 std::optional<ChordTable> readTableFile(const QString& path, QString* error);

@@ -182,9 +182,9 @@ QCommandLineOption textOrJsonOption() {
 
 // Reads the table FILE names; prints the error and returns nothing when it
 // cannot be read.
-std::optional<QByteArray> readOrReport(const QString& file) {
+std::optional<QByteArray> readOrReport(const QString& file, ReadKind kind = ReadKind::Table) {
     QString error;
-    auto bytes = readInput(file, &error);
+    auto bytes = readInput(file, &error, kind);
     if (!bytes)
         fileError(file, error);
     return bytes;
@@ -765,7 +765,7 @@ int runStats(const QStringList& arguments) {
     const ChordTable table = readTable(*bytes);
     LayoutStats stats;
     if (line.isSet(textFile)) {
-        const auto textBytes = readOrReport(text);
+        const auto textBytes = readOrReport(text, ReadKind::Text);
         if (!textBytes)
             return kExitFailure;
         stats = layoutStatsOfText(table, QString::fromUtf8(*textBytes));

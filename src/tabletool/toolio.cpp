@@ -23,7 +23,7 @@ namespace chordmap {
 
 namespace {
 
-std::optional<QByteArray> readStandardInput(QString* error) {
+std::optional<QByteArray> readStandardInput(ReadKind kind, QString* error) {
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         *error = in.errorString();
@@ -45,10 +45,14 @@ std::optional<QByteArray> readStandardInput(QString* error) {
         bytes += chunk;
     }
     if (bytes.size() > kMaxTableFileBytes) {
-        *error = QCoreApplication::translate(
-                     "chordmap::TableTool",
-                     "it holds more than %1 bytes (64 MiB), the most a table may have")
-                     .arg(kMaxTableFileBytes);
+        *error = kind == ReadKind::Text
+                     ? QCoreApplication::translate(
+                           "chordmap::TableTool",
+                           "it holds more than %1 bytes (64 MiB), the most a text may have")
+                     : QCoreApplication::translate(
+                           "chordmap::TableTool",
+                           "it holds more than %1 bytes (64 MiB), the most a table may have");
+        *error = error->arg(kMaxTableFileBytes);
         return std::nullopt;
     }
     return bytes;
@@ -65,10 +69,10 @@ QString inputName(const QString& file) {
                               : file;
 }
 
-std::optional<QByteArray> readInput(const QString& file, QString* error) {
+std::optional<QByteArray> readInput(const QString& file, QString* error, ReadKind kind) {
     if (file == kStdStream)
-        return readStandardInput(error);
-    return readTableFileBytes(file, error);
+        return readStandardInput(kind, error);
+    return readBoundedFileBytes(file, kind, error);
 }
 
 QString outputName(const QString& out) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "table/chordtable.h"
+#include "table/files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,8 +22,10 @@ QString outputName(const QString& out);
 // The bytes of FILE, or of standard input for "-". Files are read through
 // the table core, which refuses anything but a regular file of at most
 // kMaxTableFileBytes; standard input is read up to that bound and refused
-// beyond it. On failure returns nothing and sets `error`.
-std::optional<QByteArray> readInput(const QString& file, QString* error);
+// beyond it. On failure returns nothing and sets `error`, whose words name
+// the input by `kind` (a table, or a text).
+std::optional<QByteArray> readInput(const QString& file, QString* error,
+                                    ReadKind kind = ReadKind::Table);
 
 // Writes `bytes` (UTF-8 text) to standard output. On failure `error` says
 // why in the system's words ("No space left on device").

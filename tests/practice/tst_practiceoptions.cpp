@@ -7,7 +7,10 @@
 #include "support/testfiles.h"
 #include "table/files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtTest/QtTest>
 
 using namespace chordmap;
 
@@ -89,6 +92,39 @@ private slots:
         QCOMPARE(setup->words, (QStringList{QStringLiteral("tea"), QStringLiteral("tee")}));
         QCOMPARE(setup->drillSettings().mode, PracticeMode::Words);
         QCOMPARE(setup->drillSettings().words, setup->words);
+    }
+
+    // An oversized text is refused in the words for a text file; an
+    // oversized table still in those for a table file.
+    void oversizedFilesAreNamedByKind_data() {
+        QTest::addColumn<bool>("textTooBig");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text") << true
+                              << "the text %1 could not be read: the file is 200.0 MB, but a text "
+                                 "file may be at most 64 MB";
+        QTest::newRow("table") << false
+                               << "the table %1 could not be read: the file is 200.0 MB, but a "
+                                  "table file may be at most 64 MB";
+    }
+    void oversizedFilesAreNamedByKind() {
+        QFETCH(bool, textTooBig);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString table = dir.filePath(QStringLiteral("t.cbt"));
+        const QString text = dir.filePath(QStringLiteral("text.txt"));
+        QString error;
+        QVERIFY(saveTableFile(table, testing::practiceTable(), &error));
+        testing::writeAll(text, "tea\n");
+        // Sparse: it takes no room on the disk.
+        QFile big(textTooBig ? text : table);
+        QVERIFY(big.open(QIODevice::ReadWrite));
+        QVERIFY(big.resize(qint64(200) * 1024 * 1024));
+        big.close();
+        PracticeOptions o;
+        o.tableFile = table;
+        o.textFile = text;
+        QVERIFY(!preparePractice(o, &error));
+        QCOMPARE(error, reason.arg(QDir::toNativeSeparators(textTooBig ? text : table)));
     }
 
     void englishWithoutAText() {

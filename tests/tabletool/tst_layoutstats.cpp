@@ -6,6 +6,7 @@
 #include "tabletool/firmware/fixture.h"
 #include "tabletool/toolprocess.h"
 
+#include "table/files.h"
 #include "tabletool/layoutstats.h"
 
 #include <QJsonDocument>
@@ -111,6 +112,50 @@ private slots:
         const ToolRun twice = runTool({QStringLiteral("stats"), QStringLiteral("-"),
                                        QStringLiteral("--text"), QStringLiteral("-")});
         QCOMPARE(twice.exitCode, 2);
+    }
+
+    // A --text beyond the bound is refused in the words for a text, from a
+    // file or from standard input; the table FILE keeps the table's words.
+    void oversizedInputIsNamedByKind_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("text file") << "text file"
+                                   << QByteArray("t.txt: the file is 200.0 MB, but a text file "
+                                                 "may be at most 64 MB\n");
+        QTest::newRow("text on standard input")
+            << "text on standard input"
+            << QByteArray("standard input: it holds more than 67108864 bytes (64 MiB), the most "
+                          "a text may have\n");
+        QTest::newRow("table file") << "table file"
+                                    << QByteArray("t.cbt: the file is 200.0 MB, but a table file "
+                                                  "may be at most 64 MB\n");
+    }
+    void oversizedInputIsNamedByKind() {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, reason);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("t.cbt"));
+        const QString text = dir.filePath(QStringLiteral("t.txt"));
+        writeAll(file, fourSlots());
+        writeAll(text, QByteArrayLiteral("tea"));
+        QByteArray input;
+        if (which == QLatin1String("text on standard input")) {
+            input = QByteArray(kMaxTableFileBytes + 1, 'e');
+        } else {
+            // Sparse: it takes no room on the disk.
+            QFile big(which == QLatin1String("text file") ? text : file);
+            QVERIFY(big.open(QIODevice::ReadWrite));
+            QVERIFY(big.resize(qint64(200) * 1024 * 1024));
+        }
+        const QString textArgument =
+            input.isEmpty() ? QStringLiteral("t.txt") : QStringLiteral("-");
+        const ToolRun run = runTool({QStringLiteral("stats"), QStringLiteral("t.cbt"),
+                                     QStringLiteral("--text"), textArgument},
+                                    input, noDisplayEnvironment(), dir.path());
+        QVERIFY2(run.finished, describe(run));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err, "chordmap-table: " + reason);
     }
 };
 

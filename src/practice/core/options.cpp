@@ -200,8 +200,9 @@ std::optional<PracticeSetup> preparePractice(const PracticeOptions& options, QSt
 
     QString text;
     if (!options.textFile.isEmpty()) {
-        // Texts are read through the same bounded read as tables.
-        const auto bytes = readTableFileBytes(options.textFile, &why);
+        // Texts are read through the same bounded read as tables, with
+        // reasons that speak of a text file.
+        const auto bytes = readBoundedFileBytes(options.textFile, ReadKind::Text, &why);
         if (!bytes) {
             *error = tr("the text %1 could not be read: %2")
                          .arg(QDir::toNativeSeparators(options.textFile), why);
