@@ -673,7 +673,7 @@
     </message>
     <message>
         <location filename="../src/practice/window/drillview.cpp" line="60"/>
-        <source>only after a miss</source>
+        <source>at once</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -741,7 +741,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintpad.cpp" line="49"/>
+        <location filename="../src/practice/window/hintpad.cpp" line="56"/>
         <source>keys %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -759,17 +759,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="33"/>
+        <location filename="../src/practice/window/hintview.cpp" line="38"/>
         <source>Shift, then</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="35"/>
+        <location filename="../src/practice/window/hintview.cpp" line="40"/>
         <source>Shift, then %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="36"/>
+        <location filename="../src/practice/window/hintview.cpp" line="41"/>
         <source>Shift (%1), then %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1259,87 +1259,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="92"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="93"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="114"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="115"/>
         <source>chordmap-practice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="116"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="117"/>
         <source>No target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="122"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="123"/>
         <source>%1 – %2 – chordmap-practice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="126"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="127"/>
         <source>The progress could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="136"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="137"/>
         <source>Type what is shown above</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="157"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="158"/>
         <source>Wrong: you typed %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="163"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="164"/>
         <source>Right, after a miss</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="163"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="164"/>
         <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="169"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="170"/>
         <source>New target: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="172"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="173"/>
         <source>Word done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="194"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="195"/>
         <source>Nothing is due now. The next review is due %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="196"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="197"/>
         <source>Nothing is due now, and no review is planned.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="198"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="199"/>
         <source>There is nothing to type.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="209"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="210"/>
         <source>%1, next: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="247"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="248"/>
         <source>%1 characters per minute · %2 % right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="251"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="252"/>
         <source>%1 of %2 targets unlocked</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1537,6 +1537,113 @@
     <message>
         <location filename="../src/practice/window/statsview.cpp" line="84"/>
         <source>No misses yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chordmap::TableFiles</name>
+    <message>
+        <location filename="../src/table/files.cpp" line="38"/>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="39"/>
+        <source> (%1 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="42"/>
+        <source>the file is %1, but a table file may be at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="63"/>
+        <source>the file could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="71"/>
+        <source>the file is larger than %1, the most a table file may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="81"/>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="82"/>
+        <source>a named pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="83"/>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="84"/>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="85"/>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="86"/>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="87"/>
+        <source>not a regular file but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="101"/>
+        <source>symbolic link loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="107"/>
+        <source>broken symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="144"/>
+        <source>the new file is in place but could not be flushed to disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="177"/>
+        <location filename="../src/table/files.cpp" line="184"/>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="182"/>
+        <location filename="../src/table/files.cpp" line="349"/>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="207"/>
+        <location filename="../src/table/files.cpp" line="222"/>
+        <location filename="../src/table/files.cpp" line="285"/>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="335"/>
+        <source>the file could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="344"/>
+        <source>broken symbolic link or symbolic link loop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2040,72 +2147,72 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="72"/>
+        <location filename="../src/window/layout.cpp" line="73"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="93"/>
+        <location filename="../src/window/layout.cpp" line="94"/>
         <source>Keyboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="94"/>
+        <location filename="../src/window/layout.cpp" line="95"/>
         <source>Keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="95"/>
+        <location filename="../src/window/layout.cpp" line="96"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="102"/>
+        <location filename="../src/window/layout.cpp" line="103"/>
         <source>Normal/Patter Define</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="107"/>
+        <location filename="../src/window/layout.cpp" line="108"/>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="107"/>
+        <location filename="../src/window/layout.cpp" line="108"/>
         <source>Define</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="119"/>
+        <location filename="../src/window/layout.cpp" line="120"/>
         <source>Define key paterns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="122"/>
+        <location filename="../src/window/layout.cpp" line="123"/>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="131"/>
+        <location filename="../src/window/layout.cpp" line="132"/>
         <source>Test</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="243"/>
+        <location filename="../src/window/layout.cpp" line="245"/>
         <source>Select character to edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="247"/>
+        <location filename="../src/window/layout.cpp" line="249"/>
         <source>Chord grids</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="269"/>
+        <location filename="../src/window/layout.cpp" line="271"/>
         <source>Copy to Clipboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/layout.cpp" line="275"/>
+        <location filename="../src/window/layout.cpp" line="277"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2136,7 +2243,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/tableslots.cpp" line="22"/>
+        <location filename="../src/window/tableslots.cpp" line="18"/>
         <source>Slots %1–%2</source>
         <extracomment>A character list for a screen reader, by the slots it holds.</extracomment>
         <translation type="unfinished"></translation>
