@@ -79,27 +79,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/core/options.cpp" line="206"/>
+        <location filename="../src/practice/core/options.cpp" line="207"/>
         <source>the text %1 could not be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/core/options.cpp" line="221"/>
+        <location filename="../src/practice/core/options.cpp" line="222"/>
         <source>the text %1 has no character that the table types</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/core/options.cpp" line="235"/>
+        <location filename="../src/practice/core/options.cpp" line="236"/>
         <source>no word of the %1 can be typed with this table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/core/options.cpp" line="236"/>
+        <location filename="../src/practice/core/options.cpp" line="237"/>
         <source>list of common English words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/core/options.cpp" line="237"/>
+        <location filename="../src/practice/core/options.cpp" line="238"/>
         <source>text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1553,96 +1553,106 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="42"/>
+        <location filename="../src/table/files.cpp" line="43"/>
+        <source>the file is %1, but a text file may be at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="46"/>
         <source>the file is %1, but a table file may be at most %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="63"/>
+        <location filename="../src/table/files.cpp" line="67"/>
         <source>the file could not be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="71"/>
+        <location filename="../src/table/files.cpp" line="77"/>
+        <source>the file is larger than %1, the most a text file may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/table/files.cpp" line="79"/>
         <source>the file is larger than %1, the most a table file may be</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="81"/>
+        <location filename="../src/table/files.cpp" line="90"/>
         <source>a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="82"/>
+        <location filename="../src/table/files.cpp" line="91"/>
         <source>a named pipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="83"/>
+        <location filename="../src/table/files.cpp" line="92"/>
         <source>a character device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="84"/>
+        <location filename="../src/table/files.cpp" line="93"/>
         <source>a block device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="85"/>
+        <location filename="../src/table/files.cpp" line="94"/>
         <source>a socket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="86"/>
+        <location filename="../src/table/files.cpp" line="95"/>
         <source>a special file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="87"/>
+        <location filename="../src/table/files.cpp" line="96"/>
         <source>not a regular file but %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="101"/>
+        <location filename="../src/table/files.cpp" line="110"/>
         <source>symbolic link loop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="107"/>
+        <location filename="../src/table/files.cpp" line="116"/>
         <source>broken symbolic link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="144"/>
+        <location filename="../src/table/files.cpp" line="153"/>
         <source>the new file is in place but could not be flushed to disk: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="177"/>
-        <location filename="../src/table/files.cpp" line="184"/>
+        <location filename="../src/table/files.cpp" line="186"/>
+        <location filename="../src/table/files.cpp" line="193"/>
         <source>the file is read-only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="182"/>
-        <location filename="../src/table/files.cpp" line="349"/>
+        <location filename="../src/table/files.cpp" line="191"/>
+        <location filename="../src/table/files.cpp" line="362"/>
         <source>not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="207"/>
-        <location filename="../src/table/files.cpp" line="222"/>
-        <location filename="../src/table/files.cpp" line="285"/>
+        <location filename="../src/table/files.cpp" line="216"/>
+        <location filename="../src/table/files.cpp" line="231"/>
+        <location filename="../src/table/files.cpp" line="294"/>
         <source>the file could not be written</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="335"/>
+        <location filename="../src/table/files.cpp" line="348"/>
         <source>the file could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/table/files.cpp" line="344"/>
+        <location filename="../src/table/files.cpp" line="357"/>
         <source>broken symbolic link or symbolic link loop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1825,7 +1835,7 @@
     </message>
     <message>
         <location filename="../src/tabletool/cli.cpp" line="421"/>
-        <location filename="../src/tabletool/toolio.cpp" line="64"/>
+        <location filename="../src/tabletool/toolio.cpp" line="68"/>
         <source>standard input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2000,17 +2010,22 @@ Run chordmap-table COMMAND --help for the options of a command.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/toolio.cpp" line="48"/>
+        <location filename="../src/tabletool/toolio.cpp" line="49"/>
+        <source>it holds more than %1 bytes (64 MiB), the most a text may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tabletool/toolio.cpp" line="52"/>
         <source>it holds more than %1 bytes (64 MiB), the most a table may have</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/toolio.cpp" line="75"/>
+        <location filename="../src/tabletool/toolio.cpp" line="79"/>
         <source>standard output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/toolio.cpp" line="87"/>
+        <location filename="../src/tabletool/toolio.cpp" line="91"/>
         <source>standard output could not be written</source>
         <translation type="unfinished"></translation>
     </message>
