@@ -12,49 +12,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace chordmap::bench {
 
 namespace {
-
-// Milliseconds one run of `argv` takes, from the spawn to its exit, with
-// its output thrown away; -1 when it cannot be run.
-double runMs(const QStringList& arguments) {
-    std::vector<QByteArray> bytes;
-    for (const QString& a : arguments)
-        bytes.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        std::fprintf(stderr, "  %s exited with status %d\n", argv[0], status);
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -90,9 +54,9 @@ void millionLineCheck(const QString& tool, const QString& path, const QByteArray
     std::vector<double> text;
     std::vector<double> json;
     for (int i = 0; i < runs; ++i) {
-        quiet.push_back(runMs({tool, "check", "--quiet", path}));
-        text.push_back(runMs({tool, "check", path}));
-        json.push_back(runMs({tool, "check", "--format", "json", path}));
+        quiet.push_back(processMs({tool, "check", "--quiet", path}, 1));
+        text.push_back(processMs({tool, "check", path}, 1));
+        json.push_back(processMs({tool, "check", "--format", "json", path}, 1));
     }
     const double q = median(quiet);
     std::printf("  --quiet:        median %8.1f ms\n", q);
@@ -129,16 +93,16 @@ void smallTableCheck(const QString& tool, const QString& bare, const QString& pa
                 "program; %d alternated runs each after 3 warm-ups\n",
                 runs);
     for (int i = 0; i < 3; ++i) {
-        runMs({tool, "check", path});
-        runMs({bare});
+        processMs({tool, "check", path}, 1);
+        processMs({bare});
     }
     std::vector<double> check;
     std::vector<double> bareRuns;
     std::vector<double> version;
     for (int i = 0; i < runs; ++i) {
-        check.push_back(runMs({tool, "check", path}));
-        bareRuns.push_back(runMs({bare}));
-        version.push_back(runMs({tool, "--version"}));
+        check.push_back(processMs({tool, "check", path}, 1));
+        bareRuns.push_back(processMs({bare}));
+        version.push_back(processMs({tool, "--version"}));
     }
     const double c = median(check);
     const double b = median(bareRuns);

@@ -51,6 +51,11 @@ double ratio(double a, double b);
 // The number after the argument `name`, `fallback` when it is not given.
 int intArg(int argc, char** argv, const char* name, int fallback);
 
+// Milliseconds from the spawn of the program `arguments` names to its exit,
+// with its standard streams on /dev/null; -1 when it cannot be run. An exit
+// status above `highestGoodStatus` is reported on standard error.
+double processMs(const QStringList& arguments, int highestGoodStatus = 0);
+
 // The window over an empty default table (so no message box), shown and
 // with its first events delivered.
 std::unique_ptr<chordmap::main> openWindow();
