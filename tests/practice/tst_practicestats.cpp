@@ -5,54 +5,23 @@
 #include "practice/core/progressfile.h"
 #include "practicefixture.h"
 #include "support/coremain.h"
+#include "support/programrun.h"
 #include "support/testfiles.h"
 #include "table/files.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace chordmap;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    bool finished = false;
-    QByteArray out;
-    QByteArray err;
-};
-
-// No display at all: no platform chosen, no X11 or Wayland server.
-QProcessEnvironment noDisplay() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    return env;
-}
+using Run = testing::ProgramRun;
 
 Run runPractice(const QStringList& arguments) {
-    QProcess process;
-    process.setProcessEnvironment(noDisplay());
-    process.start(QStringLiteral(CHORDMAP_PRACTICE_EXE), arguments);
-    Run run;
-    if (!process.waitForStarted(20000))
-        return run;
-    process.closeWriteChannel();
-    // The limit only turns a hang into a failure.
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return run;
-    }
-    run.finished = process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return testing::runProgram(QStringLiteral(CHORDMAP_PRACTICE_EXE), arguments);
 }
 
 // Where the program, run with this process's environment, keeps the

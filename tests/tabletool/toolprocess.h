@@ -5,6 +5,8 @@
 // Runs the real chordmap-table executable for the tests of its commands,
 // and builds small table files for them.
 
+#include "support/programrun.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -15,49 +17,14 @@
 
 namespace chordmap::testing {
 
-struct ToolRun {
-    int exitCode = -1;
-    bool finished = false; // it ran to its end instead of crashing or hanging
-    QByteArray out;
-    QByteArray err;
-};
-
-// The environment of a session without a display: no platform chosen, no
-// X11 or Wayland server.
-inline QProcessEnvironment noDisplayEnvironment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    return env;
-}
+using ToolRun = ProgramRun;
 
 // Runs chordmap-table with `arguments`, feeding `input` to its standard
-// input. The limit is generous: it only turns a hang into a failure.
+// input.
 inline ToolRun runTool(const QStringList& arguments, const QByteArray& input = QByteArray(),
                        const QProcessEnvironment& env = noDisplayEnvironment(),
                        const QString& workingDirectory = QString()) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    if (!workingDirectory.isEmpty())
-        process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(CHORDMAP_TABLE_EXE), arguments);
-    ToolRun run;
-    if (!process.waitForStarted(20000))
-        return run;
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return run;
-    }
-    run.finished = process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runProgram(QStringLiteral(CHORDMAP_TABLE_EXE), arguments, input, env, workingDirectory);
 }
 
 inline QByteArray readAll(const QString& path) {
