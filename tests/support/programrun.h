@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace chordmap::testing {
 
 struct ProgramRun {
@@ -31,13 +33,18 @@ inline QProcessEnvironment noDisplayEnvironment() {
 }
 
 // Runs `program` with `arguments`, feeding `input` to its standard input.
-// The limit is generous: it only turns a hang into a failure.
+// `inChild`, when given, runs in the child before the program starts (to set
+// limits or signal actions). The limit is generous: it only turns a hang
+// into a failure.
 inline ProgramRun runProgram(const QString& program, const QStringList& arguments,
                              const QByteArray& input = QByteArray(),
                              const QProcessEnvironment& env = noDisplayEnvironment(),
-                             const QString& workingDirectory = QString()) {
+                             const QString& workingDirectory = QString(),
+                             const std::function<void()>& inChild = {}) {
     QProcess process;
     process.setProcessEnvironment(env);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);

@@ -40,25 +40,14 @@ QByteArray smallTable() {
 // small file-size limit and the default action of SIGXFSZ, which ends a
 // program that does not ignore it.
 ToolRun runWithFileSizeLimit(const QStringList& arguments, rlim_t bytes) {
-    QProcess process;
-    process.setProcessEnvironment(noDisplayEnvironment());
-    process.setChildProcessModifier([bytes] {
-        std::signal(SIGXFSZ, SIG_DFL);
-        struct rlimit limit;
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(QStringLiteral(CHORDMAP_TABLE_EXE), arguments);
-    ToolRun run;
-    process.closeWriteChannel();
-    if (!process.waitForFinished(20000))
-        return run;
-    run.finished = process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runProgram(QStringLiteral(CHORDMAP_TABLE_EXE), arguments, QByteArray(),
+                      noDisplayEnvironment(), QString(), [bytes] {
+                          std::signal(SIGXFSZ, SIG_DFL);
+                          struct rlimit limit;
+                          getrlimit(RLIMIT_FSIZE, &limit);
+                          limit.rlim_cur = bytes;
+                          setrlimit(RLIMIT_FSIZE, &limit);
+                      });
 }
 #endif
 
