@@ -47,6 +47,8 @@ void main::findCaptionSlots() {
 
 void main::tableChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                         const QList<int>& roles) {
+    if (m_showingWholeTable)
+        return;
     const int firstSlot = topLeft.row();
     const int lastSlot = bottomRight.row();
     if (roles.contains(ChordTableModel::ChordRole)) {

@@ -188,6 +188,9 @@ private:
     void findCaptionSlots();
 
     ChordTableModel* m_model = nullptr;
+    // Set while a whole table is shown: the pad is redrawn once at the end
+    // instead of once for every report of the model.
+    bool m_showingWholeTable = false;
     QString m_startFile;
     bool m_startingWithFile = false;
     int m_selected = -1;

@@ -8,6 +8,7 @@
 #include "table/textformat.h"
 #include "window/chordtablemodel.h"
 
+#include <QScopedValueRollback>
 #include <QTextStream>
 
 namespace chordmap {
@@ -35,7 +36,10 @@ void main::showTable(const ChordTable& table) {
     // The model reports what changed, and the lists, grids and captions
     // follow. A first table is drawn whole all the same: the grids and
     // captions have not shown any table yet.
-    m_model->setTable(table);
+    {
+        const QScopedValueRollback<bool> whole(m_showingWholeTable, true);
+        m_model->setTable(table);
+    }
     for (int slot = 0; slot <= maxchar; ++slot)
         Writechar(slot);
     buildlabels();
