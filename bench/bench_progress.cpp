@@ -50,7 +50,7 @@ Progress bigProgress(const QList<Target>& targets, int attempts, std::mt19937& r
         const bool missed = miss(rng) == 0;
         const int ms = time(rng);
         p.recordAttempt(targets[t], ms, missed,
-                        missed ? QStringList{targets[pick(rng)].text} : QStringList{}, 343);
+                        missed ? QStringList{targets[pick(rng)].text} : QStringList{});
         if (previous >= 0 && !missed)
             p.recordTransition(targets[previous], targets[t], ms);
         previous = t;
@@ -123,7 +123,7 @@ int run(int argc, char** argv) {
         // lists it touches are copied then.
         QElapsedTimer d;
         d.start();
-        store.progress().recordAttempt(targets[i % targets.size()], 300, false, {}, 343);
+        store.progress().recordAttempt(targets[i % targets.size()], 300, false, {});
         store.progress().recordTransition(targets[0], targets[i % targets.size()], 300);
         detach.push_back(msSince(d));
         store.waitForSave();

@@ -84,7 +84,7 @@ const TargetRecord* Progress::findKey(const QString& key) const {
 }
 
 TargetRecord& Progress::recordAttempt(const Target& target, std::optional<int> timeMs, bool missed,
-                                      const QStringList& instead, double targetMs) {
+                                      const QStringList& instead) {
     TargetRecord& r = record(target);
     ++r.attempts;
     if (missed)
@@ -94,10 +94,9 @@ TargetRecord& Progress::recordAttempt(const Target& target, std::optional<int> t
     r.recentRight.append(!missed);
     while (r.recentRight.size() > kAccuracyWindow)
         r.recentRight.removeFirst();
-    // A miss weighs in even without a time: it is a fixed penalty.
-    if (missed || timeMs)
-        r.smoothedMs =
-            smoothedTimeMs(r.smoothedMs, promptSampleMs(missed, timeMs.value_or(0), targetMs));
+    // Speed only: a miss weighs on accuracy, never on the average time.
+    if (timeMs && !missed)
+        r.smoothedMs = smoothedTimeMs(r.smoothedMs, *timeMs);
     for (const QString& typed : instead)
         ++r.typedInstead[typed];
     return r;

@@ -3,6 +3,7 @@
 #include "practice/core/options.h"
 
 #include "practice/core/statsreport.h"
+#include "practice/core/unlocking.h"
 #include "progress/progressfile.h"
 #include "table/files.h"
 #include "table/translations.h"
@@ -37,7 +38,10 @@ struct Parser {
                             tr("FILE")};
     QCommandLineOption targetCpm{
         QStringLiteral("target-cpm"),
-        tr("The speed to reach, in characters per minute (default %1).").arg(kDefaultTargetCpm),
+        tr("The speed to reach, in characters per minute (default %1); the target starts at %2 "
+           "and rises towards it as targets unlock.")
+            .arg(kDefaultTargetCpm)
+            .arg(kStartTargetCpm),
         tr("N")};
     QCommandLineOption review{QStringLiteral("review"),
                               tr("Reviews the targets that are due, spread over days.")};
@@ -93,8 +97,9 @@ int runStats(const PracticeOptions& options) {
         return reportError(tr("the progress file %1 could not be read: %2")
                                .arg(QDir::toNativeSeparators(file), error));
     }
-    const double targetMs = targetTimeMs(options.targetCpm);
-    const QList<TargetStats> stats = targetStats(setup->targets, *progress, targetMs);
+    // The target speed where the learner stands, as a drill would start.
+    const Unlocking unlocking(&setup->targets, &*progress, setup->frequencies, options.targetCpm);
+    const QList<TargetStats> stats = targetStats(setup->targets, *progress, unlocking.targetCpm());
     if (options.json) {
         const QJsonObject doc = statsJson(setup->tablePath, stats, progress->sessions());
         printTo(stdout, QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)));

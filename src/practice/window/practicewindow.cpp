@@ -272,7 +272,7 @@ void PracticeWindow::refreshStatistics() {
     if (m_drill->session().attempts > 0)
         sessions.append(m_drill->session());
     m_statsView->showPicture(
-        statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetMs()),
+        statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetCpm()),
                      sessions, m_drill->targetMs()));
 }
 
