@@ -6,7 +6,7 @@
 #include "support/coremain.h"
 #include "tabletool/toolprocess.h"
 
-#include "tabletool/findings.h"
+#include "tabletool/checker.h"
 
 #include <QDir>
 #include <QTemporaryDir>
