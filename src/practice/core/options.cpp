@@ -3,8 +3,8 @@
 // Parsing chordmap-practice's options, and its --help text.
 #include "practice/core/options.h"
 
-#include "practice/core/progressfile.h"
 #include "practice/core/statsreport.h"
+#include "progress/progressfile.h"
 #include "table/files.h"
 #include "table/translations.h"
 

@@ -3,8 +3,8 @@
 // The statistics of one table's targets, for --stats and the Statistics page.
 #pragma once
 
-#include "practice/core/progress.h"
-#include "practice/core/target.h"
+#include "progress/progress.h"
+#include "progress/target.h"
 
 #include <QByteArray>
 #include <QJsonObject>

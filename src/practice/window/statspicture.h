@@ -3,9 +3,9 @@
 // What the statistics page shows, worked out without a widget.
 #pragma once
 
-#include "practice/core/progress.h"
 #include "practice/core/statsreport.h"
 #include "practice/window/statsview.h"
+#include "progress/progress.h"
 
 #include <QList>
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/core/progress.h"
+// Records of targets and sessions: answered prompts, medians, look-ups.
+#include "progress/progress.h"
 
-#include "practice/core/learn.h"
+#include "progress/smoothing.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Progress: what is known of each target of a table, and of each session.
 #pragma once
 
-#include "practice/core/fsrs.h"
-#include "practice/core/target.h"
+#include "progress/fsrs.h"
+#include "progress/target.h"
 
 #include <QDateTime>
 #include <QHash>

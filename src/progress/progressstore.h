@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// ProgressStore: one table's progress and its file, saved as it grows.
 #pragma once
 
-#include "practice/core/progress.h"
+#include "progress/progress.h"
 
 #include <QObject>
 #include <QString>

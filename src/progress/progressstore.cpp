@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/core/progressstore.h"
+// Loading a table's progress, and saving it on a worker thread.
+#include "progress/progressstore.h"
 
-#include "practice/core/progressfile.h"
+#include "progress/progressfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

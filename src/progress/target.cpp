@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which names of a table can be practised, and the keystroke each expects.
-#include "practice/core/target.h"
+#include "progress/target.h"
 
 #include "table/keycodes.h"
 #include "table/slotuse.h"

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The progress file of a table: where it is, and its JSON form.
 #pragma once
 
-#include "practice/core/progress.h"
+#include "progress/progress.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/core/progressfile.h"
+// The progress document written and read back as JSON, checked field by field.
+#include "progress/progressfile.h"
 
 #include "table/files.h"
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/core/fsrs.h"
+// FSRS-6's formulas: retrievability, stability and difficulty after a review.
+#include "progress/fsrs.h"
 
 #include <algorithm>
 #include <cmath>
