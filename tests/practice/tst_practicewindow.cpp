@@ -8,7 +8,6 @@
 #include "support/testmain.h"
 
 #include "practice/core/options.h"
-#include "practice/core/progressfile.h"
 #include "practice/window/drillview.h"
 #include "practice/window/heatmap.h"
 #include "practice/window/hintpad.h"
@@ -16,6 +15,7 @@
 #include "practice/window/practicewindow.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statsview.h"
+#include "progress/progressfile.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "practice/core/learn.h"
-#include "practice/core/progress.h"
-#include "practice/core/target.h"
+#include "progress/progress.h"
+#include "progress/target.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/core/options.h"
 
-#include "practice/core/progressfile.h"
 #include "practice/core/statsreport.h"
+#include "progress/progressfile.h"
 #include "table/files.h"
 #include "table/translations.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "practice/core/drill.h"
-#include "practice/core/target.h"
+#include "progress/target.h"
 #include "table/chordtable.h"
 #include "table/letterfrequency.h"
 

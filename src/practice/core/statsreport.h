@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "practice/core/progress.h"
-#include "practice/core/target.h"
+#include "progress/progress.h"
+#include "progress/target.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 
 #include "practice/core/drill.h"
 #include "practice/core/options.h"
-#include "practice/core/progressstore.h"
+#include "progress/progressstore.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "practice/core/progress.h"
 #include "practice/core/statsreport.h"
 #include "practice/window/statsview.h"
+#include "progress/progress.h"
 
 #include <QList>
 

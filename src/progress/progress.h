@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "practice/core/fsrs.h"
-#include "practice/core/target.h"
+#include "progress/fsrs.h"
+#include "progress/target.h"
 
 #include <QDateTime>
 #include <QHash>

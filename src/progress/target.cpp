@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/core/target.h"
+#include "progress/target.h"
 
 #include "table/keycodes.h"
 #include "table/slotuse.h"

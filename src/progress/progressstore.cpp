@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/core/progressstore.h"
+#include "progress/progressstore.h"
 
-#include "practice/core/progressfile.h"
+#include "progress/progressfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What is practised: the names Test types, and what a keystroke must produce.
-#include "practice/core/target.h"
-#include "practicefixture.h"
+#include "practice/practicefixture.h"
+#include "progress/target.h"
 #include "support/coremain.h"
 
 using namespace chordmap;
 
-class TestPracticeTargets : public QObject {
+class TestTargets : public QObject {
     Q_OBJECT
 private slots:
     void targetsFollowTest() {
@@ -143,5 +143,5 @@ private slots:
     }
 };
 
-CHORDMAP_CORE_TEST_MAIN(TestPracticeTargets)
-#include "tst_practicetargets.moc"
+CHORDMAP_CORE_TEST_MAIN(TestTargets)
+#include "tst_targets.moc"

@@ -5,7 +5,7 @@
 // test_power_forgetting_curve, test_next_difficulty, test_next_stability,
 // test_forward), all with the default parameters. Those are single-precision
 // results, so they are compared to about 1e-5 relative.
-#include "practice/core/fsrs.h"
+#include "progress/fsrs.h"
 #include "support/coremain.h"
 
 #include <cmath>
@@ -27,7 +27,7 @@ const QDateTime kStart(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
 
 } // namespace
 
-class TestPracticeFsrs : public QObject {
+class TestFsrs : public QObject {
     Q_OBJECT
 private slots:
     void defaultsAreTheFsrs6Set() {
@@ -198,5 +198,5 @@ private slots:
     }
 };
 
-CHORDMAP_CORE_TEST_MAIN(TestPracticeFsrs)
-#include "tst_practicefsrs.moc"
+CHORDMAP_CORE_TEST_MAIN(TestFsrs)
+#include "tst_fsrs.moc"

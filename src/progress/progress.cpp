@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/core/progress.h"
+#include "progress/progress.h"
 
-#include "practice/core/learn.h"
+#include "progress/smoothing.h"
 
 #include <algorithm>
 

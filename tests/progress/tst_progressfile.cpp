@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Progress files on disk: the round trip, saving in the background, and every
 // kind of bad file, which is kept aside and never overwritten.
-#include "practice/core/progressfile.h"
-#include "practice/core/progressstore.h"
-#include "practicefixture.h"
+#include "practice/practicefixture.h"
+#include "progress/progressfile.h"
+#include "progress/progressstore.h"
 #include "support/coremain.h"
 #include "support/testfiles.h"
 #include "table/files.h"
@@ -53,7 +53,7 @@ QByteArray validDocument() {
 
 } // namespace
 
-class TestPracticeProgress : public QObject {
+class TestProgressFile : public QObject {
     Q_OBJECT
 private slots:
     void roundTrip() {
@@ -297,5 +297,5 @@ private slots:
     }
 };
 
-CHORDMAP_CORE_TEST_MAIN(TestPracticeProgress)
-#include "tst_practiceprogress.moc"
+CHORDMAP_CORE_TEST_MAIN(TestProgressFile)
+#include "tst_progressfile.moc"

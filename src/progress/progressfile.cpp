@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "practice/core/progressfile.h"
+#include "progress/progressfile.h"
 
 #include "table/files.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "practice/core/progress.h"
+#include "progress/progress.h"
 
 #include <QObject>
 #include <QString>
