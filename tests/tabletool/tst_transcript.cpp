@@ -44,6 +44,7 @@ private slots:
     void initTestCase();
     void run_data();
     void run();
+    void manualListsTheCommands();
 
 private:
     QTemporaryDir m_dir;
@@ -98,6 +99,50 @@ void TestTranscript::run() {
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, status);
+}
+
+// The command names in the order of their first appearance in `lines`,
+// each taken from a line that `prefix` starts: "check FILE" -> "check".
+QStringList commandsIn(const QStringList& lines, const QString& prefix) {
+    QStringList names;
+    for (const QString& line : lines) {
+        if (!line.startsWith(prefix) || line.mid(prefix.size(), 1) == QStringLiteral(" "))
+            continue;
+        QString name = line.mid(prefix.size()).trimmed();
+        name = name.left(name.indexOf(u' ')).remove(u'"');
+        if (!name.isEmpty() && !name.startsWith(u'\\') && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+// The manual's synopsis and its list of commands name the commands of the
+// program's own list, in its order: the command table's.
+void TestTranscript::manualListsTheCommands() {
+    const ToolRun help = runTool({QStringLiteral("--help")}, {}, englishEnvironment());
+    QCOMPARE(help.exitCode, 0);
+    QStringList helpLines = QString::fromUtf8(help.out).split(u'\n');
+    helpLines = helpLines.mid(helpLines.indexOf(QStringLiteral("Commands:")) + 1);
+    helpLines = helpLines.mid(0, helpLines.indexOf(QString()));
+    const QStringList commands = commandsIn(helpLines, QStringLiteral("  "));
+    QVERIFY2(commands.size() >= 6, qPrintable(commands.join(u' ')));
+
+    const QString manual = QString::fromUtf8(fileOrNothing(QStringLiteral(CHORDMAP_MANUAL)));
+    const qsizetype synopsis = manual.indexOf(QStringLiteral(".SH SYNOPSIS"));
+    const qsizetype description = manual.indexOf(QStringLiteral(".SH DESCRIPTION"));
+    const qsizetype list = manual.indexOf(QStringLiteral(".SH COMMANDS"));
+    const qsizetype after = manual.indexOf(QStringLiteral(".SH "), list + 1);
+    QVERIFY(synopsis >= 0 && description > synopsis && list > description && after > list);
+    // In the synopsis each form is ".SY chordmap\-table" and then ".B COMMAND".
+    QStringList synopsisLines;
+    const QStringList lines = manual.mid(synopsis, description - synopsis).split(u'\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral(".SY ")))
+            synopsisLines << lines[i + 1];
+    }
+    QCOMPARE(commandsIn(synopsisLines, QStringLiteral(".B ")), commands);
+    QCOMPARE(commandsIn(manual.mid(list, after - list).split(u'\n'), QStringLiteral(".BI ")),
+             commands);
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestTranscript)
