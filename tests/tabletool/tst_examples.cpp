@@ -9,7 +9,7 @@
 
 #include "table/chordtable.h"
 #include "table/textformat.h"
-#include "tabletool/findings.h"
+#include "tabletool/checker.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The trainer window: its pages, the drill's prompts shown, keys passed on.
 #include "practice/window/practicewindow.h"
 
 #include "practice/core/recenttables.h"

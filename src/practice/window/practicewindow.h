@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The trainer's one window: the first-run page, the drill and the statistics.
+// PracticeWindow: the trainer's one window, its first page, practice page and statistics.
 #pragma once
 
 #include "practice/core/drill.h"
