@@ -78,7 +78,8 @@ void PracticeDrill::promptShown(qint64 timestampMs) {
         m_shownMs = timestampMs;
 }
 
-KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 timestampMs) {
+KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 timestampMs,
+                                         Qt::KeyboardModifiers modifiers) {
     KeystrokeResult result;
     if (m_current < 0 || isModifierKey(qtKey))
         return result;
@@ -87,7 +88,7 @@ KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 
     if (!m_firstKeyMs)
         m_firstKeyMs = timestampMs;
     const Target& target = m_targets[m_current];
-    if (!keystrokeMatches(target, qtKey, text)) {
+    if (!keystrokeMatches(target, qtKey, text, modifiers)) {
         result.kind = KeystrokeResult::Wrong;
         result.typed = describeKeystroke(qtKey, text);
         m_currentMissed = true;
