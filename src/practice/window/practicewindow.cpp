@@ -183,6 +183,8 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
             m_drillView->hintButton()->click();
     });
 
+    m_paintClock.start();
+    m_drillView->target()->installEventFilter(this);
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
     connect(m_drillView, &DrillView::keyPressed, this, &PracticeWindow::handleKey);
@@ -376,9 +378,15 @@ void PracticeWindow::handleKey(const KeyPress& press) {
     if (!m_drill || !m_drill->currentTarget() || !answers(press))
         return;
     const Target answered = *m_drill->currentTarget();
-    const KeystrokeResult result =
-        m_drill->keystroke(press.key, press.text, static_cast<qint64>(press.timestamp),
-                           press.modifiers);
+    // The first prompt of a session is timed from its painting, which the
+    // paint clock saw; the key's timestamp is on the platform's clock, so
+    // the painting is put on that clock by how long ago it was.
+    if (m_drill->waitsForPromptTime() && m_promptPaintedMs) {
+        const qint64 ago = m_paintClock.elapsed() - *m_promptPaintedMs;
+        m_drill->promptShown(static_cast<qint64>(press.timestamp) - std::max<qint64>(0, ago));
+    }
+    const KeystrokeResult result = m_drill->keystroke(
+        press.key, press.text, static_cast<qint64>(press.timestamp), press.modifiers);
     switch (result.kind) {
     case KeystrokeResult::Ignored:
         return;
@@ -435,6 +443,7 @@ void PracticeWindow::setDrillControlsEnabled(bool enabled) {
 
 void PracticeWindow::showPrompt() {
     m_hintTimer.stop();
+    m_promptPaintedMs.reset();
     m_drillView->hideHint();
     const Target* target = m_drill->currentTarget();
     setDrillControlsEnabled(target != nullptr);
@@ -487,6 +496,8 @@ void PracticeWindow::showHint() {
         return;
     m_hintTimer.stop();
     m_drillView->showHint(target->chord, target->row == 0, target->shiftChord);
+    // Seen before the answer: a review of it is not recall.
+    m_drill->hintShown();
 }
 
 void PracticeWindow::setHintDelay(double seconds) {
@@ -557,6 +568,14 @@ void PracticeWindow::switchPage(int step) {
     if (!m_drill)
         return;
     m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+}
+
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The first painting of a prompt that has nothing else to be timed from.
+    if (event->type() == QEvent::Paint && watched == m_drillView->target() && m_drill &&
+        m_drill->waitsForPromptTime() && !m_promptPaintedMs)
+        m_promptPaintedMs = m_paintClock.elapsed();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include "practice/core/sessionsummary.h"
 #include "progress/progressstore.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSet>
 #include <QTimer>
@@ -82,6 +83,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startDrill(const PracticeSetup& setup);
@@ -115,6 +117,8 @@ private:
     QPushButton* m_recent;
     QPushButton* m_endSession;
     QTimer m_hintTimer;
+    QElapsedTimer m_paintClock;              // for the first prompt's painting
+    std::optional<qint64> m_promptPaintedMs; // on m_paintClock
     TableChooser m_chooser;
     QString m_examplesFolder;
     SessionTally m_tally;
