@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Loading a table's progress, and saving it on a worker thread.
 #include "progress/progressstore.h"
 
 #include "progress/progressfile.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// ProgressStore: one table's progress and its file, saved as it grows.
 #pragma once
 
 #include "progress/progress.h"

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Which names of a table can be practised, and the keystroke each expects.
 #include "progress/target.h"
 
 #include "table/keycodes.h"
 #include "table/slotuse.h"
-#include "table/testname.h"
+#include "table/testaction.h"
 
 #include <QHash>
 
@@ -105,8 +106,13 @@ QList<Target> practiceTargets(const ChordTable& table, const QList<int>& keytabl
     return targets;
 }
 
-bool keystrokeMatches(const Target& target, int qtKey, const QString& text) {
+bool keystrokeMatches(const Target& target, int qtKey, const QString& text,
+                      Qt::KeyboardModifiers modifiers) {
     if (target.isSpecial()) {
+        // After the Shift chord the keyboard sends the special with Shift
+        // held: the plain key is another keystroke.
+        if (target.row == 0 && !(modifiers & Qt::ShiftModifier))
+            return false;
         if (target.qtKey == Qt::Key_Return)
             return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
         return qtKey == target.qtKey;

@@ -241,7 +241,6 @@ void main::CreateControls() {
         m_lb1.add(list);
         connect(list, &cblistbox::opening, this, &main::lb1_Open);
         connect(list, &cblistbox::setselected, this, &main::lb1_setselected);
-        connect(list, &cblistbox::celledited, this, &main::lb1_celledited);
         connect(list, &cblistbox::movedpast, this, &main::lb1_movedpast);
         connect(list, &cblistbox::columndropped, this, &main::lb1_columndropped);
         return list;
