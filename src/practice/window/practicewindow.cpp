@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -122,13 +124,18 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
 
     setWindowTitle(tr("%1 \u2013 %2 \u2013 chordmap-practice")
                        .arg(QFileInfo(setup->tablePath).fileName(), modeName(options.mode)));
-    m_store = std::make_unique<ProgressStore>(setup->tablePath);
-    connect(m_store.get(), &ProgressStore::saveFailed, this, [this](const QString& reason) {
-        showMessage(tr("The progress could not be saved: %1").arg(reason));
+    m_store = std::make_unique<ProgressStore>(setup->tablePath, setup->table, setup->targets,
+                                              targetTimeMs(options.targetCpm));
+    // A failed commit stays said until saving works again.
+    connect(m_store.get(), &ProgressStore::saveFailed, this, &PracticeWindow::showMessage);
+    connect(m_store.get(), &ProgressStore::saved, this, [this] {
+        showMessage(tr("The progress is saved again in %1.")
+                        .arg(QDir::toNativeSeparators(m_store->databasePath())));
     });
-    // A bad progress file is set aside by the store; the drill starts fresh
-    // and the window says why, without stopping the user.
+    // A bad database is set aside by the store; the drill starts fresh and
+    // the window says why, without stopping the user.
     showMessage(m_store->load());
+    m_clock.start();
     PracticeDrill::Settings settings = setup->drillSettings();
     if (random)
         settings.random = std::move(random);
@@ -149,8 +156,7 @@ void PracticeWindow::showMessage(const QString& text) {
 void PracticeWindow::handleKey(const KeyPress& press) {
     if (!m_drill)
         return;
-    const KeystrokeResult result =
-        m_drill->keystroke(press.key, press.text, static_cast<qint64>(press.timestamp));
+    const KeystrokeResult result = m_drill->keystroke(press.key, press.text, m_clock.elapsed());
     switch (result.kind) {
     case KeystrokeResult::Ignored:
         return;
@@ -160,7 +166,7 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         showHint();
         break;
     case KeystrokeResult::Right: {
-        m_store->attemptRecorded();
+        m_store->commit(result.answer);
         QString text = result.missed ? tr("Right, after a miss") : tr("Right");
         if (result.unlocked) {
             const QList<int>& order = m_drill->unlockOrder();
@@ -279,8 +285,8 @@ void PracticeWindow::refreshStatistics() {
 void PracticeWindow::endSession() {
     if (!m_drill)
         return;
+    // Every answer of the session is in the database already.
     m_drill->endSession();
-    m_store->saveAsync();
     showFigures();
     if (m_pages->currentWidget() == m_statsPage)
         refreshStatistics();
@@ -290,10 +296,23 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
     if (m_drill) {
         m_hintTimer.stop();
         m_drill->endSession();
-        QString error;
-        if (!m_store->saveAndWait(&error) && !error.isEmpty()) {
-            // The window is going; the terminal, if any, still hears of it.
-            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+        // Answers that could not be saved are said once more, naming the
+        // database, while the window is still there to say it.
+        while (!m_store->retry()) {
+            const QString message =
+                tr("%n answer(s) could not be saved to the progress database %1: %2", nullptr,
+                   m_store->pendingAnswers())
+                    .arg(QDir::toNativeSeparators(m_store->databasePath()), m_store->lastError());
+            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(message));
+            const bool again =
+                m_askUnsaved ? m_askUnsaved(message)
+                             : QMessageBox::warning(this, tr("Progress not saved"),
+                                                    message + QStringLiteral("\n\n") +
+                                                        tr("Try again, or close and lose them?"),
+                                                    QMessageBox::Retry | QMessageBox::Discard,
+                                                    QMessageBox::Retry) == QMessageBox::Retry;
+            if (!again)
+                break;
         }
     }
     QMainWindow::closeEvent(event);

@@ -6,8 +6,10 @@
 #include "practice/core/options.h"
 #include "progress/progressstore.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,6 +52,12 @@ public:
     // benchmarks check it and call hintDelayElapsed() instead of waiting.
     const QTimer& hintTimer() const { return m_hintTimer; }
 
+    // Asked at close while answers could not be saved: `message` names the
+    // database and says why; true to try once more, false to close without
+    // them. A message box by default; tests answer it themselves.
+    using UnsavedQuestion = std::function<bool(const QString& message)>;
+    void setUnsavedQuestion(UnsavedQuestion ask) { m_askUnsaved = std::move(ask); }
+
 public slots:
     void hintDelayElapsed();
     // Ends the session: records it and saves in the background.
@@ -78,6 +86,10 @@ private:
     StatsView* m_statsView = nullptr;
     QPushButton* m_endSession;
     QTimer m_hintTimer;
+    // Answer times come from this monotonic clock, never from the key
+    // events' timestamps, which wrap (X11's every 49.7 days).
+    QElapsedTimer m_clock;
+    UnsavedQuestion m_askUnsaved;
 };
 
 } // namespace chordmap
