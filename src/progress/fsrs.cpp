@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// FSRS-6's formulas: retrievability, stability and difficulty after a review.
 #include "progress/fsrs.h"
 
 #include <algorithm>

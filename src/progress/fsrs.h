@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The FSRS-6 memory model as pure functions, and a card's memory state.
 #pragma once
 
 #include <QDateTime>

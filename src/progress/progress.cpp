@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Records of targets and sessions: answered prompts, medians, look-ups.
 #include "progress/progress.h"
 
 #include "progress/answer.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Progress: what is known of each target of a table, and of each session.
 #pragma once
 
 #include "progress/fsrs.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The progress document written and read back as JSON, checked field by field.
 #include "progress/progressfile.h"
 
 #include "table/files.h"

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Which names of a table can be practised, and the keystroke each expects.
 #include "progress/target.h"
 
 #include "table/keycodes.h"
 #include "table/slotuse.h"
-#include "table/testname.h"
+#include "table/testaction.h"
 
 #include <QHash>
 

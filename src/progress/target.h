@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Target: one name to practise, with its chord and the keystroke it types.
 #pragma once
 
 #include "table/chordtable.h"

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// chordmap-table's commands: parsing, reading the input, running, printing.
 #include "tabletool/cli.h"
 
 #include "table/slotuse.h"
 #include "table/textformat.h"
-#include "tabletool/check.h"
-#include "tabletool/chordtext.h"
+#include "tabletool/checker.h"
+#include "tabletool/chordkeys.h"
+#include "tabletool/escaping.h"
 #include "tabletool/exchange.h"
-#include "tabletool/findings.h"
+#include "tabletool/findingsreport.h"
 #include "tabletool/firmwareexport.h"
 #include "tabletool/firmwarefindings.h"
 #include "tabletool/layoutstats.h"

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables to and from JSON and CSV, with the place of the first problem.
 #include "tabletool/exchange.h"
 
 #include "table/chords.h"
-#include "tabletool/chordtext.h"
+#include "tabletool/chordkeys.h"
+#include "tabletool/escaping.h"
 #include "tabletool/jsonscan.h"
 
 #include <QCoreApplication>

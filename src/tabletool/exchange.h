@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables as JSON and CSV, both ways.
 #pragma once
 
 #include "table/chordtable.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The drill: picks prompts, scores keystrokes and records the progress.
 #include "practice/core/drill.h"
 
 #include <QHash>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// PracticeDrill: one practice run, mode by mode, keystroke by keystroke.
 #pragma once
 
 #include "practice/core/learn.h"

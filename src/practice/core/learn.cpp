@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Learn mode's rules: target times, confidence, unlocking and the next prompt.
 #include "practice/core/learn.h"
 
 #include "progress/progress.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of Learn mode as pure functions, and their constants.
 #pragma once
 
 #include "progress/smoothing.h"

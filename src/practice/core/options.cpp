@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Parsing chordmap-practice's options, and its --help text.
 #include "practice/core/options.h"
 
 #include "practice/core/progresscommands.h"

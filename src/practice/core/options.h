@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The command line of chordmap-practice, and what it decides.
 #pragma once
 
 #include "practice/core/drill.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics of one table's targets, for --stats and the Statistics page.
 #pragma once
 
 #include "progress/progress.h"

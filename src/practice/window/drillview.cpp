@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The practice page's labels, hint and hint controls, and its key handling.
 #include "practice/window/drillview.h"
 
 #include "practice/window/hintview.h"

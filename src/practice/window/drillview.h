@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// DrillView: the trainer's practice page.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Painting of one chord on a pad, for the hint.
 #include "practice/window/hintpad.h"
 
 #include "practice/window/padpainter.h"

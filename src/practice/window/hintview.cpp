@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The hint's words and its one or two pads, laid out in a row.
 #include "practice/window/hintview.h"
 
 #include "practice/window/hintpad.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// HintView: the hint for a target, with the Shift chord where it is needed.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The trainer window: its pages, the drill's prompts shown, keys passed on.
 #include "practice/window/practicewindow.h"
 
 #include "practice/core/statsreport.h"
@@ -58,7 +59,7 @@ QString wordMarkup(const QString& word, int position) {
 PracticeWindow::PracticeWindow(const PracticeOptions& options,
                                const std::optional<PracticeSetup>& setup, const QString& error,
                                RandomSource random, QWidget* parent)
-    : QMainWindow(parent), m_options(options), m_setup(setup), m_tabs(new QTabBar(this)),
+    : QMainWindow(parent), m_options(options), m_tabs(new QTabBar(this)),
       m_pages(new QStackedWidget(this)), m_drillView(new DrillView(this)),
       m_statsPage(new QWidget(this)), m_endSession(new QPushButton(tr("End session"), this)) {
     setObjectName(QStringLiteral("PracticeWindow"));

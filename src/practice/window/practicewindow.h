@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// PracticeWindow: the trainer's one window, practice page and statistics.
 #pragma once
 
 #include "practice/core/drill.h"
@@ -76,7 +77,6 @@ private:
     void showMessage(const QString& text);
 
     PracticeOptions m_options;
-    std::optional<PracticeSetup> m_setup;
     std::unique_ptr<ProgressStore> m_store;
     std::unique_ptr<PracticeDrill> m_drill;
     QTabBar* m_tabs;

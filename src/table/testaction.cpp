@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/testname.h"
+// The special names and their key codes, and what Test types for a name.
+#include "table/testaction.h"
 
 #include <QHash>
 

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tabletool/check.h"
+// Prints check's findings: text lines, a summary line, or JSON.
+#include "tabletool/findingsreport.h"
 
 #include "table/chordtable.h"
-#include "tabletool/chordtext.h"
+#include "tabletool/escaping.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What Test types for the name a chord stands for.
 #pragma once
 
 #include "table/keytable.h"

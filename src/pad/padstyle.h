@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The shape and colours of a drawn 4 x 4 pad, shared by the chart and the trainer.
 #pragma once
 
 #include <QColor>

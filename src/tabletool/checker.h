@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Finding and Severity, and checkTable, what `check` finds in a table file.
 #pragma once
 
 #include <QByteArray>

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tabletool/findings.h"
+// The Checker: every finding of check, from the file's bytes and its table.
+#include "tabletool/checker.h"
 
 #include "table/keytable.h"
 #include "table/patternlist.h"
 #include "table/slotuse.h"
-#include "table/testname.h"
+#include "table/testaction.h"
 #include "table/textformat.h"
-#include "tabletool/chordtext.h"
+#include "tabletool/chordkeys.h"
+#include "tabletool/escaping.h"
 #include "tabletool/filelayout.h"
 #include "tabletool/namesuggest.h"
 
