@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The progress file of a table: where it is, and its JSON form.
+// The old progress file of a table: where it is, and its JSON form.
 #pragma once
 
 #include "progress/progress.h"

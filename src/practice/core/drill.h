@@ -79,8 +79,9 @@ public:
     // Review: the earliest due date of the targets that are not due now.
     std::optional<QDateTime> nextDue() const;
 
-    // Scores one key press.
-    KeystrokeResult keystroke(int qtKey, const QString& text, qint64 timestampMs);
+    // Scores one key press; `modifiers` are those held with it.
+    KeystrokeResult keystroke(int qtKey, const QString& text, qint64 timestampMs,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // This drill's session so far (attempts, misses, characters, cpm).
     const SessionRecord& session() const { return m_session; }
