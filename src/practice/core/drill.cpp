@@ -19,6 +19,18 @@ QList<CharWeight> orDefault(const QList<CharWeight>& frequencies) {
     return frequencies.isEmpty() ? englishLetterFrequencies() : frequencies;
 }
 
+QString modeKey(PracticeMode mode) {
+    switch (mode) {
+    case PracticeMode::Learn:
+        return QStringLiteral("learn");
+    case PracticeMode::Review:
+        return QStringLiteral("review");
+    case PracticeMode::Words:
+        return QStringLiteral("words");
+    }
+    return QString();
+}
+
 } // namespace
 
 PracticeDrill::PracticeDrill(QList<Target> targets, Progress* progress, Settings settings)
@@ -83,8 +95,11 @@ KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 
     KeystrokeResult result;
     if (m_current < 0 || isModifierKey(qtKey))
         return result;
-    if (!m_session.start.isValid())
+    if (!m_session.start.isValid()) {
         m_session.start = now();
+        m_session.uid = newUid();
+        m_session.mode = modeKey(m_settings.mode);
+    }
     if (!m_firstKeyMs)
         m_firstKeyMs = timestampMs;
     const Target& target = m_targets[m_current];
@@ -120,10 +135,16 @@ void PracticeDrill::answer(qint64 timestampMs, KeystrokeResult* result) {
     // A missed prompt's time says little of its speed: it counts on
     // accuracy alone.
     const std::optional<int> scoredTime = missed ? std::nullopt : timeMs;
-    TargetRecord& record = m_progress->recordAttempt(target, scoredTime, missed, m_instead);
-    m_unlocking.recordAnswer(!missed);
-    if (scoredTime && m_previousTarget >= 0 && m_source->followsPrevious())
-        m_progress->recordTransition(m_targets[m_previousTarget], target, *scoredTime);
+    Answer& scored = result->answer;
+    scored.uid = newUid();
+    scored.target = targetKeyOf(target);
+    scored.slot = target.slot;
+    scored.atMs = now().toMSecsSinceEpoch();
+    scored.missed = missed;
+    if (scoredTime)
+        scored.durationMs = *scoredTime;
+    scored.targetMs = targetMs;
+    scored.typedInstead = m_instead;
     if (m_source->schedulesReviews()) {
         ReviewAnswer review;
         review.missed = missed;
@@ -131,15 +152,28 @@ void PracticeDrill::answer(qint64 timestampMs, KeystrokeResult* result) {
         if (elapsed)
             review.timeMs = double(*elapsed);
         review.targetMs = targetMs;
-        record.card = fsrs::review(record.card, reviewRating(review), now());
+        scored.rating = reviewRating(review);
+        // The review log keeps how long the answer took, a pause included.
+        if (elapsed)
+            scored.reviewDurationMs = *elapsed;
     }
+    if (scoredTime && m_previousTarget >= 0 && m_source->followsPrevious()) {
+        scored.after = targetKeyOf(m_targets[m_previousTarget]);
+        m_progress->recordTransition(m_targets[m_previousTarget], target, *scoredTime);
+    }
+    applyAnswer(m_progress->record(target), scored);
+    m_unlocking.recordAnswer(!missed);
 
     ++m_session.attempts;
     if (missed)
         ++m_session.misses;
     ++m_session.characters;
-    m_session.typingMs = timestampMs - m_firstKeyMs.value_or(timestampMs);
+    // The clock only goes forward, but a session's sum is held at its limit
+    // rather than wrapping, whatever the caller passes.
+    m_session.typingMs =
+        std::max<qint64>(0, saturatingSub(timestampMs, m_firstKeyMs.value_or(timestampMs)));
     m_session.end = now();
+    scored.session = m_session;
     m_lastKeyMs = timestampMs;
     m_shownMs.reset();
     m_previousTarget = m_current;

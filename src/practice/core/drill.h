@@ -6,6 +6,7 @@
 #include "practice/core/learn.h"
 #include "practice/core/promptsource.h"
 #include "practice/core/unlocking.h"
+#include "progress/answer.h"
 #include "progress/progress.h"
 #include "progress/target.h"
 
@@ -34,6 +35,7 @@ struct KeystrokeResult {
     bool unlocked = false; // Learn: a new target unlocked with this answer
     bool missed = false;   // Right: the prompt had a wrong keystroke first
     bool wordDone = false; // Words: the answer finished a word
+    Answer answer;         // Right: the answer as scored, for the progress database
 };
 
 class WordPrompts;
@@ -41,9 +43,9 @@ class WordPrompts;
 // A drill: the prompts of one mode over a table's targets, scored into a
 // Progress. The mode's prompt source (Learn, Review or Words) chooses each
 // prompt; the drill times and scores every answer the same way. It knows
-// nothing of windows; the window passes each key press with the event's
-// timestamp (milliseconds, any clock that only goes forward) and shows
-// currentTarget().
+// nothing of windows; the window passes each key press with the time of a
+// monotonic clock of its own (milliseconds; not the event's timestamp, which
+// wraps) and shows currentTarget().
 class PracticeDrill {
 public:
     struct Settings {

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -183,7 +184,6 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
             m_drillView->hintButton()->click();
     });
 
-    m_paintClock.start();
     m_drillView->target()->installEventFilter(this);
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
@@ -243,9 +243,7 @@ void PracticeWindow::closeDrill() {
         return;
     m_hintTimer.stop();
     m_drill->endSession();
-    QString error;
-    if (!m_store->saveAndWait(&error) && !error.isEmpty())
-        std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+    saveBeforeLeaving();
     m_drill.reset();
     m_store.reset();
     m_setup.reset();
@@ -305,12 +303,16 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     m_options.hintDelaySeconds = m_drillView->hintDelay();
     setWindowTitle(tr("%1 \u2013 %2 \u2013 chordmap-practice")
                        .arg(QFileInfo(setup.tablePath).fileName(), modeName(m_options.mode)));
-    m_store = std::make_unique<ProgressStore>(setup.tablePath);
-    connect(m_store.get(), &ProgressStore::saveFailed, this, [this](const QString& reason) {
-        showMessage(tr("The progress could not be saved: %1").arg(reason));
+    m_store = std::make_unique<ProgressStore>(setup.tablePath, setup.table, setup.targets,
+                                              targetTimeMs(m_options.targetCpm));
+    // A failed commit stays said until saving works again.
+    connect(m_store.get(), &ProgressStore::saveFailed, this, &PracticeWindow::showMessage);
+    connect(m_store.get(), &ProgressStore::saved, this, [this] {
+        showMessage(tr("The progress is saved again in %1.")
+                        .arg(QDir::toNativeSeparators(m_store->databasePath())));
     });
-    // A bad progress file is set aside by the store; the drill starts fresh
-    // and the window says why, without stopping the user.
+    // A bad database is set aside by the store; the drill starts fresh and
+    // the window says why, without stopping the user.
     QStringList messages;
     if (const QString loaded = m_store->load(); !loaded.isEmpty())
         messages << loaded;
@@ -319,6 +321,7 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
                        "the trainer and the exports use those rows (rows 3 and 2 are only what "
                        "the pad shows).");
     showMessage(messages.join(QLatin1Char('\n')));
+    m_clock.start();
     PracticeDrill::Settings settings = setup.drillSettings();
     if (m_random)
         settings.random = m_random;
@@ -378,15 +381,11 @@ void PracticeWindow::handleKey(const KeyPress& press) {
     if (!m_drill || !m_drill->currentTarget() || !answers(press))
         return;
     const Target answered = *m_drill->currentTarget();
-    // The first prompt of a session is timed from its painting, which the
-    // paint clock saw; the key's timestamp is on the platform's clock, so
-    // the painting is put on that clock by how long ago it was.
-    if (m_drill->waitsForPromptTime() && m_promptPaintedMs) {
-        const qint64 ago = m_paintClock.elapsed() - *m_promptPaintedMs;
-        m_drill->promptShown(static_cast<qint64>(press.timestamp) - std::max<qint64>(0, ago));
-    }
-    const KeystrokeResult result = m_drill->keystroke(
-        press.key, press.text, static_cast<qint64>(press.timestamp), press.modifiers);
+    const qint64 now = m_clock.elapsed();
+    // The first prompt of a session is timed from its painting.
+    if (m_drill->waitsForPromptTime() && m_promptPaintedMs)
+        m_drill->promptShown(*m_promptPaintedMs);
+    const KeystrokeResult result = m_drill->keystroke(press.key, press.text, now, press.modifiers);
     switch (result.kind) {
     case KeystrokeResult::Ignored:
         return;
@@ -400,8 +399,8 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         showHint();
         break;
     case KeystrokeResult::Right: {
-        m_store->attemptRecorded();
-        m_tally.answered(answered, static_cast<qint64>(press.timestamp), result.missed);
+        m_store->commit(result.answer);
+        m_tally.answered(answered, now, result.missed);
         m_drillView->setSummary(QString());
         // The line names the answer it is about, and what comes next, so
         // that a target shown again is seen to be a new prompt.
@@ -548,8 +547,8 @@ void PracticeWindow::endSession() {
     if (!m_drill)
         return;
     const double cpm = m_drill->session().cpm();
+    // Every answer of the session is in the database already.
     m_drill->endSession();
-    m_store->saveAsync();
     std::optional<ReviewOutlook> review;
     if (m_reviewOutlook) {
         review = m_reviewOutlook;
@@ -574,19 +573,36 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     // The first painting of a prompt that has nothing else to be timed from.
     if (event->type() == QEvent::Paint && watched == m_drillView->target() && m_drill &&
         m_drill->waitsForPromptTime() && !m_promptPaintedMs)
-        m_promptPaintedMs = m_paintClock.elapsed();
+        m_promptPaintedMs = m_clock.elapsed();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void PracticeWindow::saveBeforeLeaving() {
+    // Answers that could not be saved are said once more, naming the
+    // database, while the window is still there to say it.
+    while (!m_store->retry()) {
+        const QString message =
+            tr("%n answer(s) could not be saved to the progress database %1: %2", nullptr,
+               m_store->pendingAnswers())
+                .arg(QDir::toNativeSeparators(m_store->databasePath()), m_store->lastError());
+        std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(message));
+        const bool again = m_askUnsaved
+                               ? m_askUnsaved(message)
+                               : QMessageBox::warning(this, tr("Progress not saved"),
+                                                      message + QStringLiteral("\n\n") +
+                                                          tr("Try again, or close and lose them?"),
+                                                      QMessageBox::Retry | QMessageBox::Discard,
+                                                      QMessageBox::Retry) == QMessageBox::Retry;
+        if (!again)
+            break;
+    }
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
     if (m_drill) {
         m_hintTimer.stop();
         m_drill->endSession();
-        QString error;
-        if (!m_store->saveAndWait(&error) && !error.isEmpty()) {
-            // The window is going; the terminal, if any, still hears of it.
-            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
-        }
+        saveBeforeLeaving();
     }
     QMainWindow::closeEvent(event);
 }
