@@ -4,9 +4,9 @@
 // (goal: under 100 ms), and saving it, split into the part that runs on the
 // caller's thread (building the document) and the background write.
 #include "benchsupport.h"
-#include "practice/core/progressfile.h"
-#include "practice/core/progressstore.h"
-#include "practice/core/target.h"
+#include "progress/progressfile.h"
+#include "progress/progressstore.h"
+#include "progress/target.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

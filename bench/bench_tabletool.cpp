@@ -5,8 +5,8 @@
 // once. Also the share of the check's parts in one process.
 #include "benchsupport.h"
 #include "table/textformat.h"
+#include "tabletool/checker.h"
 #include "tabletool/filelayout.h"
-#include "tabletool/findings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

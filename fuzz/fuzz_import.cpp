@@ -9,7 +9,7 @@
 // Run from the build folder, seeded with the examples in the source:
 //   fuzz/fuzz_import -max_len=8192 <new corpus folder> <source>/fuzz/corpus/import
 
-#include "tabletool/chordtext.h"
+#include "tabletool/escaping.h"
 #include "tabletool/exchange.h"
 #include "tabletool/jsonscan.h"
 

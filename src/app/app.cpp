@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The application object: names, icon, translations and the menu bar, set up once.
 #include "app/app.h"
 
 #include "app/menubar1.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window program's QApplication, which hands out the one menu bar.
 #pragma once
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window's command line: --help and --version early, then [FILE].
 #include "app/commandline.h"
 
 #include "table/translations.h"

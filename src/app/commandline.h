@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the window's command line asks for, and how it is read.
 #pragma once
 
 #include <QString>

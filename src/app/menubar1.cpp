@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The File menu's entries, made once and looked up by name.
 #include "app/menubar1.h"
 
 #include <QAction>

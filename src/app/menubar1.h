@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's one menu bar (File: Load, Save, Save default, Quit).
 #pragma once
 
 #include <QMenuBar>

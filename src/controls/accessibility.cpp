@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What screen readers are told about a pad key (cbkey).
 #include "controls/accessibility.h"
 
 #include "controls/cbkey.h"

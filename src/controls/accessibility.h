@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Installs the screen readers' view of the pad keys.
 #pragma once
 
 namespace chordmap {

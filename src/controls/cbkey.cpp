@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Painting, captions and clicks of a pad key (cbkey).
 #include "controls/cbkey.h"
 
 #include "controls/accessibility.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// cbkey: one key of the window's pad, with its caption layers and lit state.
 #pragma once
 
 #include "controls/color.h"
@@ -57,7 +58,6 @@ public:
     // then the place and the shown caption. "" (the default) leaves the
     // caption alone as the name.
     void setPlaceName(const QString& place);
-    QString placeName() const { return m_placeName; }
     // What a screen reader calls the key.
     QString spokenName() const;
     // Text size in points that painting uses (resolves textsize 0).

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Captions and layers of a chord label (cblabel).
 #include "controls/cblabel.h"
 
 #include "controls/shownname.h"

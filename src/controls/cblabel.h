@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// cblabel: the label between pad keys that names a two- or four-key chord.
 #pragma once
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The character list's cells, marked column, painting and editing.
 #include "controls/cblistbox.h"
 
 #include "controls/shownname.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// cblistbox: a character list, a grid of name cells with one marked column.
 #pragma once
 
 #include <QSet>

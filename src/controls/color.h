@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The 0xRRGGBB colour type of the controls, and its QColor.
 #pragma once
 
 #include <QColor>
@@ -12,10 +13,6 @@ using color = std::int32_t;
 
 inline QColor toQColor(color c) {
     return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
-inline color fromQColor(const QColor& c) {
-    return (c.red() << 16) | (c.green() << 8) | c.blue();
 }
 
 } // namespace chordmap

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How a long name is cut and elided to fit the place that shows it.
 #pragma once
 
 #include "table/namebound.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The screen readers' view of the pattern grids: one picture per slot.
 #include "pad/gridaccessible.h"
 
 #include "pad/gridsquare.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A grid square's geometry and colours, and the strip that paints them all.
 #include "pad/gridsquare.h"
 
 #include "pad/gridaccessible.h"

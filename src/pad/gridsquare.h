@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// GridSquare and GridStrip: the small squares that picture each slot's chord.
 #pragma once
 
 #include "controls/color.h"

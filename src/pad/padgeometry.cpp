@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The arithmetic that places pad keys, chord labels and grid squares.
 #include "pad/padgeometry.h"
 
 namespace chordmap {

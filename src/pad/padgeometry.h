@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Where the window's pad keys, chord labels and grid squares sit, in pixels.
 #pragma once
 
 #include "table/chords.h"
@@ -11,7 +12,7 @@
 // squares sit, in whole pixels. Plain arithmetic on plain metrics, so that
 // it is tested without a window. The printed chart shares only the label
 // numbering (table/labelnumbers.h) with it: the chart's pads
-// (tabletool/padstyle.h) are laid out in points, with gaps that grow with
+// (pad/padstyle.h) are laid out in points, with gaps that grow with
 // the key and keys that fit the paper, where the window keeps the fixed
 // pixel sizes and rounding its users know.
 namespace chordmap {

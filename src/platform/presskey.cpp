@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Key injection: a macOS key code and modifiers become Qt key events.
 #include "platform/presskey.h"
 
 #include <QApplication>

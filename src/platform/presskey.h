@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Synthetic key presses for Test, and the sink they are delivered to.
 #pragma once
 
 #include "table/keycodes.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The chords of single keys and of the chord labels.
 #include "table/chords.h"
 
 #include <initializer_list>

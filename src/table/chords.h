@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Chords as 16-character patterns: bits, single keys, labels, shown layer.
 #pragma once
 
 #include "table/labelnumbers.h"

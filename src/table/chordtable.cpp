@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Names and chords of a table by slot and row, and chord-to-slot lookup.
 #include "table/chordtable.h"
 
 namespace chordmap {

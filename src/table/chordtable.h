@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// ChordTable: 32 slots, each with a chord and four name rows.
 #pragma once
 
 #include "table/patternlist.h"

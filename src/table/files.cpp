@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and the one checked save of every file the programs write.
 #include "table/files.h"
 
 #include "table/textformat.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The core's safe file access: bounded reads, the one checked save, paths.
 #pragma once
 
 #include "table/chordtable.h"

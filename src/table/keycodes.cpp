@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The table of macOS key codes with their Qt keys and US-layout text.
 #include "table/keycodes.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// macOS virtual key codes translated to Qt keys and the text they type.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The default key table: which key press types each character.
 #include "table/keytable.h"
 
 namespace chordmap {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The key table: the key press and modifiers that type each character.
 #pragma once
 
 #include <QList>

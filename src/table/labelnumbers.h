@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How the pad's chord labels are numbered.
 #pragma once
 
 namespace chordmap {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// English letter shares, and counting the characters of a text.
 #include "table/letterfrequency.h"
 
 #include <QHash>
@@ -17,11 +18,10 @@ QList<CharWeight> englishLetterFrequencies() {
         char letter;
         double percent;
     } kShares[] = {
-        {'e', 12.49}, {'t', 9.28}, {'a', 8.04}, {'o', 7.64}, {'i', 7.57}, {'n', 7.23},
-        {'s', 6.51},  {'r', 6.28}, {'h', 5.05}, {'l', 4.07}, {'d', 3.82}, {'c', 3.34},
-        {'u', 2.73},  {'m', 2.51}, {'f', 2.40}, {'p', 2.14}, {'g', 1.87}, {'w', 1.68},
-        {'y', 1.66},  {'b', 1.48}, {'v', 1.05}, {'k', 0.54}, {'x', 0.23}, {'j', 0.16},
-        {'q', 0.12},  {'z', 0.09},
+        {'e', 12.49}, {'t', 9.28}, {'a', 8.04}, {'o', 7.64}, {'i', 7.57}, {'n', 7.23}, {'s', 6.51},
+        {'r', 6.28},  {'h', 5.05}, {'l', 4.07}, {'d', 3.82}, {'c', 3.34}, {'u', 2.73}, {'m', 2.51},
+        {'f', 2.40},  {'p', 2.14}, {'g', 1.87}, {'w', 1.68}, {'y', 1.66}, {'b', 1.48}, {'v', 1.05},
+        {'k', 0.54},  {'x', 0.23}, {'j', 0.16}, {'q', 0.12}, {'z', 0.09},
     };
     QList<CharWeight> result;
     result.reserve(std::size(kShares));

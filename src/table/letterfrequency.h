@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How often characters occur: in English, or in a given text.
 #pragma once
 
 #include <QList>

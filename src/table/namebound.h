@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The bound on how much of a name is ever measured or shown.
 #pragma once
 
 #include <QChar>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Patterns held as bits, and their encoding and decoding.
 #include "table/patternlist.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// PatternList: the chord of every slot, compact and fast to search.
 #pragma once
 
 #include <QString>

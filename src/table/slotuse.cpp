@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What each slot's chord and names let the keyboard do.
 #include "table/slotuse.h"
 
 #include "table/chords.h"
-#include "table/testname.h"
+#include "table/testaction.h"
 
 namespace chordmap {
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the keyboard can do with one slot: typed, shadowed, no chord, ...
 #pragma once
 
 #include "table/chordtable.h"

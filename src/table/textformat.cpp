@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and writing the .cbt text format.
 #include "table/textformat.h"
 
 #include <QBuffer>

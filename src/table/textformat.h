@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The .cbt text format: pattern lines, the <Char> marker, name lines.
 #pragma once
 
 #include "table/chordtable.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Finding and loading the programs' translations and Qt's own.
 #include "table/translations.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Loads the translations of the programs' texts for the user's locale.
 #pragma once
 
 namespace chordmap {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Writes a chart as SVG, PDF or PNG, in memory first, then in one save.
 #include "tabletool/chart.h"
 
 #include "table/files.h"
@@ -93,11 +94,6 @@ bool paintPng(QIODevice* out, const ChordTable& table, const ChartOptions& optio
 }
 
 } // namespace
-
-QString chartTitle(const ChartOptions& options) {
-    return options.title.isEmpty() ? QCoreApplication::translate("chordmap::Chart", "Chord table")
-                                   : options.title;
-}
 
 std::optional<ChartFormat> chartFormatFor(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();

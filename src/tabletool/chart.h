@@ -1,26 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The chart command's writer: the format by extension, and writeChart.
 #pragma once
 
 #include "table/chordtable.h"
+#include "tabletool/chartoptions.h"
 
-#include <QDate>
 #include <QString>
 #include <optional>
 
 namespace chordmap {
-
-// How a chart is laid out on paper.
-struct ChartOptions {
-    enum class Paper { A4, Letter };
-    QString title;           // empty: "Chord table"
-    Paper paper = Paper::A4; // always landscape
-    QString source;          // the table file's name for the footer; empty: none
-    QDate date;              // the footer's date; null: none, for output that can be reproduced
-};
-
-// The title a chart with `options` shows.
-QString chartTitle(const ChartOptions& options);
 
 enum class ChartFormat { Svg, Pdf, Png };
 

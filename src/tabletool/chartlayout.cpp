@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Lays out a chart's title, pads, lists and footer on the page.
 #include "tabletool/chartlayout.h"
 
-#include "tabletool/padstyle.h"
+#include "pad/padstyle.h"
 
 #include <QPageSize>
 #include <algorithm>

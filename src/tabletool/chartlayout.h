@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Where everything of a printed chart goes, in points.
 #pragma once
 
 #include "table/chords.h"
 #include "table/chordtable.h"
-#include "tabletool/chart.h"
+#include "tabletool/chartoptions.h"
 
 #include <QList>
 #include <QRectF>

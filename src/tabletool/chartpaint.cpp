@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Paints a chart's pads, names, lists and legend with QPainter.
 #include "tabletool/chartpaint.h"
 
+#include "pad/padstyle.h"
 #include "table/chords.h"
 #include "table/slotuse.h"
 #include "tabletool/chartlayout.h"
 #include "tabletool/charttext.h"
-#include "tabletool/padstyle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Paints the whole chart of a table on one page.
 #pragma once
 
 #include "table/chordtable.h"
-#include "tabletool/chart.h"
+#include "tabletool/chartoptions.h"
 
 #include <QSizeF>
 

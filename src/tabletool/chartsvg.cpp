@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Rewrites QSvgGenerator's output smaller and well-formed.
 #include "tabletool/chartsvg.h"
 
 #include <QList>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// XML-safe text and the compaction of a chart's SVG.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Names as the chart draws them: controls made visible, cut to fit.
 #include "tabletool/charttext.h"
 
 #include <QFontInfo>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How a chart fits names into their places, and its fonts in points.
 #pragma once
 
 #include "table/namebound.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Runs chordmap-table's command line; its exit statuses.
 #pragma once
 
 #include "tabletool/chart.h"

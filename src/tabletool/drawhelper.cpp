@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Finds chordmap-table-chart and replaces this process with it.
 #include "tabletool/drawhelper.h"
 
 #include "tabletool/cli.h"

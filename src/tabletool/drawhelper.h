@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Hands the chart command to the drawing helper program.
 #pragma once
 
 namespace chordmap {

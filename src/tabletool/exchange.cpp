@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables to and from JSON and CSV, with the place of the first problem.
 #include "tabletool/exchange.h"
 
 #include "table/chords.h"
-#include "tabletool/chordtext.h"
+#include "tabletool/chordkeys.h"
+#include "tabletool/escaping.h"
 #include "tabletool/jsonscan.h"
 
 #include <QCoreApplication>
@@ -822,6 +824,15 @@ std::optional<ChordTable> tableFromCsv(const QByteArray& csv, QString* error) {
     if (!splitCsv(csv, kSlotCount + 2, &records, &endLine, error))
         return std::nullopt;
     return csvTable(records, endLine, error);
+}
+
+std::optional<Exchange> exchangeFormat(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("json"))
+        return Exchange::Json;
+    if (lower == QLatin1String("csv"))
+        return Exchange::Csv;
+    return std::nullopt;
 }
 
 } // namespace chordmap

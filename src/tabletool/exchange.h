@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables as JSON and CSV, both ways.
 #pragma once
 
 #include "table/chordtable.h"
@@ -9,6 +10,11 @@
 #include <optional>
 
 namespace chordmap {
+
+enum class Exchange { Json, Csv };
+
+// "json" or "csv" (in any letter case) to the format, nothing for another name.
+std::optional<Exchange> exchangeFormat(const QString& name);
 
 // Tables as JSON and CSV, for scripts and spreadsheets. Export writes slots
 // 0-31; import needs exactly those 32 slots and fails with the place of the

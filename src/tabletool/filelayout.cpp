@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Splits a table file's bytes into lines the way Load does.
 #include "tabletool/filelayout.h"
 
 #include "table/textformat.h"

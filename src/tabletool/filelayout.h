@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A table file's lines, line ends and encoding, as Load reads them.
 #pragma once
 
 #include "table/chordtable.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The firmware names, default positions and export entry point.
 #include "tabletool/firmwareexport.h"
 
 #include "tabletool/firmwarekeys.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Exporting a table as a ZMK, QMK or kanata file.
 #pragma once
 
 #include "table/chordtable.h"
@@ -25,8 +26,6 @@ struct FirmwareOptions {
     QStringList positions;
     int timeoutMs = 50;
 };
-
-constexpr int kDefaultChordTimeoutMs = 50;
 
 // 0-15, and for kanata the 4 x 4 block at the left of a US keyboard.
 QStringList defaultPositions(Firmware firmware);

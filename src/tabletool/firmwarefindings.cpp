@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What each firmware does badly with a table, for check --firmware.
 #include "tabletool/firmwarefindings.h"
 
 #include "table/textformat.h"
-#include "tabletool/chordtext.h"
+#include "tabletool/chordkeys.h"
+#include "tabletool/escaping.h"
 #include "tabletool/filelayout.h"
 #include "tabletool/firmwareplan.h"
 

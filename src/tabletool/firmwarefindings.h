@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The findings of check --firmware.
 #pragma once
 
-#include "tabletool/findings.h"
+#include "tabletool/checker.h"
 #include "tabletool/firmwareexport.h"
 
 #include <QByteArray>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The US keys with their Apple code, HID usage and firmware names.
 #include "tabletool/firmwarekeys.h"
 
 #include <QSet>
@@ -94,26 +95,6 @@ const UsKey* usKeyForAppleCode(int appleKeycode) {
             return &key;
     }
     return nullptr;
-}
-
-const UsKey* usKeyForKanataName(const QString& name) {
-    for (const UsKey& key : kKeys) {
-        if (name == QLatin1String(key.kanata))
-            return &key;
-    }
-    return nullptr;
-}
-
-const UsKey& usShiftKey() {
-    return *usKeyForAppleCode(56);
-}
-
-int usKeyCount() {
-    return static_cast<int>(std::size(kKeys));
-}
-
-const UsKey& usKeyAt(int index) {
-    return kKeys[index];
 }
 
 bool isKanataSourceName(const QString& name) {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A US keyboard's keys as the firmware exports name them.
 #pragma once
 
 #include <QString>
@@ -22,16 +23,6 @@ struct UsKey {
 // The US key at Apple key code `appleKeycode`, nullptr when the exports
 // have none for it.
 const UsKey* usKeyForAppleCode(int appleKeycode);
-
-// The key whose kanata name is `name`, nullptr for none.
-const UsKey* usKeyForKanataName(const QString& name);
-
-// The US key of the modifier Shift.
-const UsKey& usShiftKey();
-
-// Every key the exports know, for tests and key-name checks.
-int usKeyCount();
-const UsKey& usKeyAt(int index);
 
 // True when `name` is a key name that kanata accepts in defsrc. It covers
 // the keys of a full-size US keyboard, which is where a pad's keys are

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Works out each chord's combo: keys, output, and what cannot be exported.
 #include "tabletool/firmwareplan.h"
 
 #include "table/keytable.h"
 #include "table/slotuse.h"
-#include "table/testname.h"
-#include "tabletool/chordtext.h"
+#include "table/testaction.h"
+#include "tabletool/chordkeys.h"
 
 #include <algorithm>
 

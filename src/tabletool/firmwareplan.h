@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// FirmwarePlan: what an export binds, worked out once for every firmware.
 #pragma once
 
 #include "table/chordtable.h"

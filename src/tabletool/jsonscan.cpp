@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A strict scan of a JSON table for repeated keys, raw controls and too many values.
 #include "tabletool/jsonscan.h"
 
-#include "tabletool/chordtext.h"
+#include "tabletool/escaping.h"
 
 #include <QCoreApplication>
 #include <QList>

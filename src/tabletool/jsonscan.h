@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Finds what a JSON table holds that Qt's parser lets through: repeated keys, raw controls.
 #pragma once
 
 #include <QByteArrayView>

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Works out the layout figures of a table over a text or letter shares.
 #include "tabletool/layoutstats.h"
 
-#include "tabletool/chordtext.h"
+#include "tabletool/escaping.h"
 #include "tabletool/firmwareplan.h"
 
 #include <QCoreApplication>

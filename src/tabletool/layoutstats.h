@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Layout figures for comparing tables on the same text (stats).
 #pragma once
 
 #include "table/chordtable.h"

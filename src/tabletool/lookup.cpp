@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Looks names and chords up in a table and prints the answers.
 #include "tabletool/lookup.h"
 
 #include "table/keytable.h"
 #include "table/slotuse.h"
-#include "tabletool/chordtext.h"
+#include "tabletool/chordkeys.h"
+#include "tabletool/escaping.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

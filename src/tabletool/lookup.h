@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The lookup command's searches and their text and JSON forms.
 #pragma once
 
 #include "table/chordtable.h"

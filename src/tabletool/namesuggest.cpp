@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Aliases and near misses of the special names.
 #include "tabletool/namesuggest.h"
 
-#include "table/testname.h"
+#include "table/testaction.h"
 
 #include <QHash>
 #include <QList>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The special name a misspelt name was most likely meant to be.
 #pragma once
 
 #include <QString>

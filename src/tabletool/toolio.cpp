@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reads FILE or standard input within the bound; writes standard output.
 #include "tabletool/toolio.h"
 
 #include "table/files.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// chordmap-table's input and output: FILE or -, OUT or -, and their names.
 #pragma once
 
 #include "table/chordtable.h"

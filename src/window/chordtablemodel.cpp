@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The table model's cells, edits and change reports.
 #include "window/chordtablemodel.h"
 
 #include "table/namebound.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// ChordTableModel: the one table the window shows and edits.
 #pragma once
 
 #include "table/chordtable.h"

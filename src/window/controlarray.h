@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// ControlArray: a window's controls of one kind, by index.
 #pragma once
 
 #include <QPointer>
-#include <QString>
 #include <functional>
 #include <vector>
 
@@ -14,9 +14,6 @@ namespace chordmap {
 // factory makes new elements look and behave like element 0.
 template <typename T> class ControlArray {
 public:
-    explicit ControlArray(QString name) : m_name(std::move(name)) {}
-
-    const QString& name() const { return m_name; }
     int count() const { return static_cast<int>(m_elements.size()); }
 
     T* at(int index) const {
@@ -46,7 +43,6 @@ public:
     T* create() { return m_factory ? m_factory(count()) : nullptr; }
 
 private:
-    QString m_name;
     std::vector<T*> m_elements;
     std::function<T*(int)> m_factory;
 };

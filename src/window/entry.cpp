@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window program's main(): command line, application, window.
 #include "app/app.h"
 #include "app/commandline.h"
 #include "table/files.h"

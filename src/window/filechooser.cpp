@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The file dialogs of Load and Save.
 #include "window/filechooser.h"
 
 #include "table/files.h"

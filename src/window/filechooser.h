@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// TableFileChooser: the seam through which the window asks for a file.
 #pragma once
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "controls/cbkey.h"
 #include "controls/cblistbox.h"
 #include "platform/presskey.h"
-#include "table/testname.h"
+#include "table/testaction.h"
 #include "window/chordtablemodel.h"
 
 #include <QApplication>

@@ -239,7 +239,6 @@ void main::CreateControls() {
         m_lb1.add(list);
         connect(list, &cblistbox::opening, this, &main::lb1_Open);
         connect(list, &cblistbox::setselected, this, &main::lb1_setselected);
-        connect(list, &cblistbox::celledited, this, &main::lb1_celledited);
         return list;
     };
     addList(0, 314, 15)->setToolTip(tr("Select character to edit"));

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window's construction, opening and closing, menu handlers and messages.
 #include "window/main.h"
 
 #include "app/menubar1.h"

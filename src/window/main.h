@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: its controls, handlers and the table model it coordinates.
 #pragma once
 
 #include "table/chords.h"
@@ -122,8 +123,6 @@ public:
     void knum_litchange(cbkey* key);
     void lb1_Open(cblistbox* list);
     void lb1_setselected(cblistbox* list, int column);
-    // A cell edit was committed in a character list.
-    void lb1_celledited(cblistbox* list, int row, int column);
 
     // --- Menu command handlers ---
     bool _Fileload_Action();
@@ -215,11 +214,11 @@ private:
     GridStrip* m_strip = nullptr;
     std::unique_ptr<TableFileChooser> m_chooser;
 
-    ControlArray<QRadioButton> m_rbmode{QStringLiteral("rbmode")};
-    ControlArray<cbkey> m_pix{QStringLiteral("pix")};
-    ControlArray<cblabel> m_l1{QStringLiteral("l1")};
-    ControlArray<cblistbox> m_lb1{QStringLiteral("lb1")};
-    ControlArray<GridSquare> m_pix2{QStringLiteral("pix2")};
+    ControlArray<QRadioButton> m_rbmode;
+    ControlArray<cbkey> m_pix;
+    ControlArray<cblabel> m_l1;
+    ControlArray<cblistbox> m_lb1;
+    ControlArray<GridSquare> m_pix2;
 };
 
 } // namespace chordmap

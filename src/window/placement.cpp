@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps controls at their content positions inside containers.
 #include "window/placement.h"
 
 #include <QVariant>

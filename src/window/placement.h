@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Places controls in the window's content coordinates.
 #pragma once
 
 #include <QRect>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One character list's cells as a view of the table model.
 #include "window/slotlistmodel.h"
 
 #include "table/chordtable.h"

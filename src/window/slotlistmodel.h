@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SlotListModel: one character list's view of the table.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -53,11 +53,6 @@ void main::lb1_setselected(cblistbox* list, int column) {
     }
 }
 
-void main::lb1_celledited(cblistbox*, int, int) {
-    // What was typed is in the table already (the list edits it), and the
-    // pad follows the table's report.
-}
-
 const PatternList& main::pattern() const {
     return m_model->chords();
 }

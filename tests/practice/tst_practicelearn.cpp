@@ -3,8 +3,8 @@
 // The rules of Learn mode as pure functions: confidence, knowing, unlocking
 // and the weighted draw.
 #include "practice/core/learn.h"
-#include "practice/core/progress.h"
 #include "practicefixture.h"
+#include "progress/progress.h"
 #include "support/coremain.h"
 
 using namespace chordmap;

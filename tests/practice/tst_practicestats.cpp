@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // chordmap-practice --stats as a whole process without a display: the exact
 // JSON document, the text, and every error with its status.
-#include "practice/core/progressfile.h"
 #include "practicefixture.h"
+#include "progress/progressfile.h"
 #include "support/coremain.h"
 #include "support/programrun.h"
 #include "support/testfiles.h"

@@ -6,10 +6,10 @@
 #include "support/coremain.h"
 #include "tabletool/toolprocess.h"
 
-#include "table/testname.h"
+#include "table/testaction.h"
 #include "table/textformat.h"
+#include "tabletool/checker.h"
 #include "tabletool/filelayout.h"
-#include "tabletool/findings.h"
 #include "tabletool/namesuggest.h"
 
 #include <QJsonArray>

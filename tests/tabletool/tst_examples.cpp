@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The example tables that ship with the programs are tables to learn from:
-// check finds nothing in them, and they survive export and import. Beside
-// them, a copy of the small one with typical mistakes, as the README shows.
+// check finds nothing in them, the pad shows what they type, and they
+// survive export and import. Beside them, a copy of the small one with
+// typical mistakes, as the README shows.
 #include "support/coremain.h"
 #include "tabletool/toolprocess.h"
 
-#include "tabletool/findings.h"
+#include "table/chordtable.h"
+#include "table/textformat.h"
+#include "tabletool/checker.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,6 +25,9 @@ private slots:
     void checkFindsNothing();
     void roundTrip_data();
     void roundTrip();
+    void padShowsWhatTestTypes_data();
+    void padShowsWhatTestTypes();
+    void fullTableTypesTheLetters();
     void mistakesAsTheReadmeShows();
 };
 
@@ -31,7 +37,7 @@ void addExamples() {
     QTest::addColumn<QString>("path");
     const QDir dir(QStringLiteral(CHORDMAP_EXAMPLES_DIR));
     const QStringList names = dir.entryList({QStringLiteral("*.cbt")}, QDir::Files, QDir::Name);
-    QCOMPARE(names, (QStringList{"first.cbt", "full.cbt"}));
+    QCOMPARE(names, (QStringList{"digits-and-punctuation.cbt", "first.cbt", "full.cbt"}));
     for (const QString& name : names)
         QTest::newRow(qPrintable(name)) << dir.filePath(name);
 }
@@ -68,6 +74,41 @@ void TestExamples::roundTrip() {
         QCOMPARE(runTool({"import", exported, "-o", back}).exitCode, 0);
         QCOMPARE(readAll(back), readAll(path));
     }
+}
+
+void TestExamples::padShowsWhatTestTypes_data() {
+    addExamples();
+}
+
+// Rows 3 and 2 are what the pad shows, rows 1 and 0 what Test, the trainer
+// and the exports type: in an example they are the same names.
+void TestExamples::padShowsWhatTestTypes() {
+    QFETCH(QString, path);
+    const ChordTable table = readTable(readAll(path));
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        QCOMPARE(table.name(slot, 3), table.name(slot, 1));
+        QCOMPARE(table.name(slot, 2), table.name(slot, 0));
+    }
+}
+
+// The full table types the 26 letters, small and with Shift capital, on
+// the chords where the digits' table has its digits and punctuation.
+void TestExamples::fullTableTypesTheLetters() {
+    const QDir dir(QStringLiteral(CHORDMAP_EXAMPLES_DIR));
+    const ChordTable full = readTable(readAll(dir.filePath("full.cbt")));
+    const ChordTable digits = readTable(readAll(dir.filePath("digits-and-punctuation.cbt")));
+    QStringList plain;
+    QStringList shifted;
+    for (int slot = 0; slot < 26; ++slot) {
+        plain << full.name(slot, 1);
+        shifted << full.name(slot, 0);
+        QCOMPARE(full.chord(slot), digits.chord(slot));
+    }
+    QCOMPARE(plain.join(QString()), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    QCOMPARE(shifted.join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(digits.name(0, 1), QStringLiteral("1"));
+    QCOMPARE(digits.name(0, 0), QStringLiteral("!"));
+    QCOMPARE(digits.name(21, 1), QStringLiteral("Left"));
 }
 
 // The README shows check on a copy of the small table with one mistake of

@@ -7,7 +7,8 @@
 #include "tabletool/toolprocess.h"
 
 #include "table/textformat.h"
-#include "tabletool/chordtext.h"
+#include "tabletool/chordkeys.h"
+#include "tabletool/escaping.h"
 #include "tabletool/lookup.h"
 
 #include <QJsonArray>

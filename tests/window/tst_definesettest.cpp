@@ -10,7 +10,7 @@
 #include "pad/gridsquare.h"
 #include "platform/presskey.h"
 #include "table/chords.h"
-#include "table/testname.h"
+#include "table/testaction.h"
 #include "window/chordtablemodel.h"
 #include "window/main.h"
 

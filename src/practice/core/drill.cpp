@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The drill: picks prompts, scores keystrokes and records the progress.
 #include "practice/core/drill.h"
 
 #include <QHash>
@@ -158,7 +159,8 @@ void PracticeDrill::chooseWord() {
     m_current = m_wordTargets.first();
 }
 
-KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 timestampMs) {
+KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 timestampMs,
+                                         Qt::KeyboardModifiers modifiers) {
     KeystrokeResult result;
     if (m_current < 0 || isModifierKey(qtKey))
         return result;
@@ -167,7 +169,7 @@ KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 
     if (!m_firstKeyMs)
         m_firstKeyMs = timestampMs;
     const Target& target = m_targets[m_current];
-    if (!keystrokeMatches(target, qtKey, text)) {
+    if (!keystrokeMatches(target, qtKey, text, modifiers)) {
         result.kind = KeystrokeResult::Wrong;
         result.typed = describeKeystroke(qtKey, text);
         m_currentMissed = true;

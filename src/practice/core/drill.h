@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// PracticeDrill: one practice run, mode by mode, keystroke by keystroke.
 #pragma once
 
 #include "practice/core/learn.h"
-#include "practice/core/progress.h"
-#include "practice/core/target.h"
+#include "progress/progress.h"
+#include "progress/target.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -76,8 +77,9 @@ public:
     // Review: the earliest due date of the targets that are not due now.
     std::optional<QDateTime> nextDue() const;
 
-    // Scores one key press.
-    KeystrokeResult keystroke(int qtKey, const QString& text, qint64 timestampMs);
+    // Scores one key press; `modifiers` are those held with it.
+    KeystrokeResult keystroke(int qtKey, const QString& text, qint64 timestampMs,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // This drill's session so far (attempts, misses, characters, cpm).
     const SessionRecord& session() const { return m_session; }

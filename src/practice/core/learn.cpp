@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Learn mode's rules: target times, confidence, unlocking and the next prompt.
 #include "practice/core/learn.h"
 
-#include "practice/core/progress.h"
+#include "progress/progress.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -14,22 +15,6 @@ namespace chordmap {
 
 double targetTimeMs(int cpm) {
     return 60000.0 / std::max(1, cpm);
-}
-
-double promptSampleMs(bool missed, double timeMs, double targetMs) {
-    return missed ? kMissPenalty * targetMs : timeMs;
-}
-
-double smoothedTimeMs(std::optional<double> previous, double sampleMs) {
-    if (!previous)
-        return sampleMs;
-    return kSmoothing * sampleMs + (1.0 - kSmoothing) * *previous;
-}
-
-double confidenceOf(std::optional<double> smoothedMs, double targetMs) {
-    if (!smoothedMs || *smoothedMs <= 0)
-        return 0;
-    return targetMs / *smoothedMs;
 }
 
 double recentAccuracy(const QList<bool>& recent) {

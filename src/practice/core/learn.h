@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of Learn mode as pure functions, and their constants.
 #pragma once
 
-#include "practice/core/target.h"
+#include "progress/smoothing.h"
+#include "progress/target.h"
 #include "table/letterfrequency.h"
 
 #include <QList>
@@ -16,25 +18,11 @@ struct TargetRecord;
 // The rules of Learn mode, as pure functions.
 constexpr int kDefaultTargetCpm = 175; // about 35 words per minute
 constexpr int kFirstUnlocked = 6;      // targets unlocked at the start
-constexpr double kSmoothing = 0.1;     // weight of the newest time in the average
-constexpr double kMissPenalty = 3.0;   // a miss counts as this many target times
 constexpr int kKnownAttempts = 5;
-constexpr int kAccuracyWindow = 10;
 constexpr double kKnownAccuracy = 0.9;
 
 // Milliseconds per character at `cpm` characters per minute.
 double targetTimeMs(int cpm);
-
-// The time a prompt adds to the average: its time, or kMissPenalty target
-// times when its first keystroke was wrong.
-double promptSampleMs(bool missed, double timeMs, double targetMs);
-
-// The exponential moving average after one more sample; it starts at the
-// first sample.
-double smoothedTimeMs(std::optional<double> previous, double sampleMs);
-
-// Target time / smoothed time; 0 when there is no time yet.
-double confidenceOf(std::optional<double> smoothedMs, double targetMs);
 
 // Share of right prompts among the last kAccuracyWindow (or all, if fewer);
 // 0 when there are none. `recent` holds true for a right prompt, oldest first.

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Parsing chordmap-practice's options, and its --help text.
 #include "practice/core/options.h"
 
-#include "practice/core/progressfile.h"
 #include "practice/core/statsreport.h"
+#include "progress/progressfile.h"
 #include "table/files.h"
 #include "table/translations.h"
 

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The command line of chordmap-practice, and what it decides.
 #pragma once
 
 #include "practice/core/drill.h"
-#include "practice/core/target.h"
+#include "progress/target.h"
 #include "table/chordtable.h"
 #include "table/letterfrequency.h"
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The figures of --stats, as text and as JSON.
 #include "practice/core/statsreport.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics of one table's targets, for --stats and the Statistics page.
 #pragma once
 
-#include "practice/core/progress.h"
-#include "practice/core/target.h"
+#include "progress/progress.h"
+#include "progress/target.h"
 
 #include <QByteArray>
 #include <QJsonObject>

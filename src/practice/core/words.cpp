@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Words mode: the words of a text that the table can type, as prompts.
 #include "practice/core/drill.h"
 
 #include <QSet>

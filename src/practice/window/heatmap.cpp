@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Painting of a pad whose keys are shaded by a figure each.
 #include "practice/window/heatmap.h"
 
 #include "practice/window/padpainter.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// KeyHeatMap: a 4 x 4 pad shaded key by key, for the statistics page.
 #pragma once
 
 #include "table/chords.h"

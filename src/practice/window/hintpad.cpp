@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Painting of one chord on a pad, for the hint.
 #include "practice/window/hintpad.h"
 
 #include "practice/window/padpainter.h"
@@ -53,7 +54,10 @@ QString spokenChord(const QString& chord) {
         if (patternBit(chord, k))
             keys << QString::number(k);
     }
-    return keys.isEmpty() ? QString() : HintPad::tr("keys %1").arg(keys.join(QLatin1Char('+')));
+    if (keys.isEmpty())
+        return QString();
+    return keys.size() == 1 ? HintPad::tr("key %1").arg(keys.first())
+                            : HintPad::tr("keys %1").arg(keys.join(QLatin1Char('+')));
 }
 
 } // namespace chordmap

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// HintPad: one chord drawn on a 4 x 4 pad.
 #pragma once
 
 #include <QString>

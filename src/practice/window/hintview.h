@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// HintView: the hint for a target, with the Shift chord where it is needed.
 #pragma once
 
 #include <QString>
@@ -25,9 +26,11 @@ public:
     HintPad* pad() const { return m_pad; }
     HintPad* shiftPad() const { return m_shiftPad; }
     SpokenLabel* words() const { return m_words; }
+    SpokenLabel* shiftWords() const { return m_shiftWords; }
 
 private:
     SpokenLabel* m_words;
+    SpokenLabel* m_shiftWords;
     HintPad* m_shiftPad;
     HintPad* m_pad;
 };

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Fitting and painting a pad on screen with the chart's proportions.
 #include "practice/window/padpainter.h"
 
 #include <QPainter>

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The shape of a pad on screen, and how its panel and keys are painted.
 #pragma once
 
-#include "tabletool/padstyle.h"
+#include "pad/padstyle.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Painting of the sessions' speed and accuracy lines and scales.
 #include "practice/window/sessionchart.h"
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SessionChart: speed and accuracy per session, for the statistics page.
 #pragma once
 
 #include <QList>

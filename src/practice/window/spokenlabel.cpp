@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A label that hands its text to screen readers each time it changes.
 #include "practice/window/spokenlabel.h"
 
 #include <QAccessible>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SpokenLabel: a label whose text a screen reader reads.
 #pragma once
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Works out the statistics page's figures from the records.
 #include "practice/window/statspicture.h"
 
 #include "table/chords.h"

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the statistics page shows, worked out without a widget.
 #pragma once
 
-#include "practice/core/progress.h"
 #include "practice/core/statsreport.h"
 #include "practice/window/statsview.h"
+#include "progress/progress.h"
 
 #include <QList>
 

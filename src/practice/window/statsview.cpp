@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics page's heat maps, table of targets, chart and confusions.
 #include "practice/window/statsview.h"
 
 #include <QGridLayout>

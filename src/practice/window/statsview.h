@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// StatsView: the trainer's statistics page.
 #pragma once
 
 #include "practice/window/heatmap.h"
@@ -44,9 +45,6 @@ public:
     void showPicture(const StatsPicture& picture);
 
     KeyHeatMap* missMap() const { return m_missMap; }
-    KeyHeatMap* timeMap() const { return m_timeMap; }
-    QTableView* targetTable() const { return m_table; }
-    TargetStatsModel* targetModel() const { return m_model; }
     TargetSortModel* sortedTargets() const { return m_sorted; }
     SessionChart* sessionChart() const { return m_chart; }
     QListWidget* confusionList() const { return m_confusions; }

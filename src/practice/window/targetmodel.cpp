@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The table of targets on the statistics page: cells and sort values.
 #include "practice/window/targetmodel.h"
 
 #include "practice/window/hintpad.h"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// TargetStatsModel: the targets with their figures, one per line.
 #pragma once
 
 #include <QAbstractTableModel>

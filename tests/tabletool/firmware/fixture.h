@@ -8,7 +8,7 @@
 #include "table/chords.h"
 #include "table/keytable.h"
 #include "table/slotuse.h"
-#include "table/testname.h"
+#include "table/testaction.h"
 #include "table/textformat.h"
 
 #include <QByteArray>

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Records of targets and sessions: answered prompts, medians, look-ups.
+#include "progress/progress.h"
+
+#include "progress/smoothing.h"
+
+#include <algorithm>
+
+namespace chordmap {
+
+namespace {
+
+QString recordKey(const QString& name, int row, const QString& chord) {
+    return name + QLatin1Char('\t') + QString::number(row) + QLatin1Char('\t') + chord;
+}
+
+std::optional<double> median(QList<int> values) {
+    if (values.isEmpty())
+        return std::nullopt;
+    const qsizetype mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + mid, values.end());
+    const double upper = values[mid];
+    if (values.size() % 2 == 1)
+        return upper;
+    const double lower = *std::max_element(values.begin(), values.begin() + mid);
+    return (lower + upper) / 2.0;
+}
+
+} // namespace
+
+QString TargetRecord::key() const {
+    return recordKey(name, row, chord);
+}
+
+std::optional<double> TargetRecord::medianMs() const {
+    return median(timesMs);
+}
+
+std::optional<int> TargetRecord::recentMs() const {
+    if (timesMs.isEmpty())
+        return std::nullopt;
+    return timesMs.last();
+}
+
+double TargetRecord::confidence(double targetMs) const {
+    return confidenceOf(smoothedMs, targetMs);
+}
+
+std::optional<double> PairRecord::medianMs() const {
+    return median(timesMs);
+}
+
+double SessionRecord::cpm() const {
+    if (typingMs <= 0 || characters <= 1)
+        return 0;
+    // The first character starts the clock, so it is not counted.
+    return double(characters - 1) * 60000.0 / double(typingMs);
+}
+
+TargetRecord& Progress::record(const Target& target) {
+    const QString key = target.key();
+    if (const auto found = m_recordIndex.constFind(key); found != m_recordIndex.cend()) {
+        TargetRecord& r = m_records[*found];
+        r.slot = target.slot;
+        return r;
+    }
+    TargetRecord r;
+    r.name = target.name;
+    r.chord = target.chord;
+    r.row = target.row;
+    r.slot = target.slot;
+    m_recordIndex.insert(key, m_records.size());
+    m_records.append(r);
+    return m_records.last();
+}
+
+const TargetRecord* Progress::find(const Target& target) const {
+    return findKey(target.key());
+}
+
+const TargetRecord* Progress::findKey(const QString& key) const {
+    const auto found = m_recordIndex.constFind(key);
+    return found == m_recordIndex.cend() ? nullptr : &m_records[*found];
+}
+
+TargetRecord& Progress::recordAttempt(const Target& target, std::optional<int> timeMs, bool missed,
+                                      const QStringList& instead, double targetMs) {
+    TargetRecord& r = record(target);
+    ++r.attempts;
+    if (missed)
+        ++r.misses;
+    if (timeMs)
+        r.timesMs.append(*timeMs);
+    r.recentRight.append(!missed);
+    while (r.recentRight.size() > kAccuracyWindow)
+        r.recentRight.removeFirst();
+    // A miss weighs in even without a time: it is a fixed penalty.
+    if (missed || timeMs)
+        r.smoothedMs =
+            smoothedTimeMs(r.smoothedMs, promptSampleMs(missed, timeMs.value_or(0), targetMs));
+    for (const QString& typed : instead)
+        ++r.typedInstead[typed];
+    return r;
+}
+
+void Progress::recordTransition(const Target& from, const Target& to, int timeMs) {
+    const QString key = from.key() + QLatin1Char('\n') + to.key();
+    auto found = m_pairIndex.constFind(key);
+    if (found == m_pairIndex.cend()) {
+        found = m_pairIndex.insert(key, m_pairs.size());
+        m_pairs.append(PairRecord{from.key(), to.key(), {}});
+    }
+    m_pairs[*found].timesMs.append(timeMs);
+}
+
+void Progress::addRecord(const TargetRecord& record) {
+    const QString key = record.key();
+    if (const auto found = m_recordIndex.constFind(key); found != m_recordIndex.cend()) {
+        m_records[*found] = record;
+        return;
+    }
+    m_recordIndex.insert(key, m_records.size());
+    m_records.append(record);
+}
+
+void Progress::addPair(const PairRecord& pair) {
+    const QString key = pair.fromKey + QLatin1Char('\n') + pair.toKey;
+    if (const auto found = m_pairIndex.constFind(key); found != m_pairIndex.cend()) {
+        m_pairs[*found] = pair;
+        return;
+    }
+    m_pairIndex.insert(key, m_pairs.size());
+    m_pairs.append(pair);
+}
+
+int Progress::totalAttempts() const {
+    int total = 0;
+    for (const TargetRecord& r : m_records)
+        total += r.attempts;
+    return total;
+}
+
+} // namespace chordmap

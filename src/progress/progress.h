@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Progress: what is known of each target of a table, and of each session.
+#pragma once
+
+#include "progress/fsrs.h"
+#include "progress/target.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace chordmap {
+
+// What is known of one target: every answered prompt counts. Kept by the
+// target's key (name, row, chord), so a record of a chord that the table no
+// longer has stays in the file untouched.
+struct TargetRecord {
+    QString name;
+    QString chord;
+    int row = 1;
+    int slot = -1; // where the target was last seen
+
+    int attempts = 0;        // prompts answered
+    int misses = 0;          // prompts whose first keystroke was wrong
+    QList<int> timesMs;      // the time of every timed prompt, oldest first
+    QList<bool> recentRight; // the last kAccuracyWindow prompts, oldest first
+    std::optional<double> smoothedMs;
+    QMap<QString, int> typedInstead; // described keystroke -> count
+    std::optional<fsrs::Card> card;
+
+    QString key() const;
+    std::optional<double> medianMs() const;
+    std::optional<int> recentMs() const; // the newest time
+    double confidence(double targetMs) const;
+    bool operator==(const TargetRecord&) const = default;
+};
+
+// Transitions from one target to the next, by the targets' keys.
+struct PairRecord {
+    QString fromKey;
+    QString toKey;
+    QList<int> timesMs;
+    std::optional<double> medianMs() const;
+    bool operator==(const PairRecord&) const = default;
+};
+
+struct SessionRecord {
+    QDateTime start; // UTC
+    QDateTime end;   // UTC
+    int attempts = 0;
+    int misses = 0;
+    int characters = 0;  // right keystrokes
+    qint64 typingMs = 0; // time between the first and the last keystroke
+    // Characters per minute over the typing time; 0 without any.
+    double cpm() const;
+    bool operator==(const SessionRecord&) const = default;
+};
+
+// All practice of one table.
+class Progress {
+public:
+    QString tablePath; // absolute
+
+    // The record of `target`, created empty when there is none.
+    TargetRecord& record(const Target& target);
+    const TargetRecord* find(const Target& target) const;
+    const TargetRecord* findKey(const QString& key) const;
+    const QList<TargetRecord>& records() const { return m_records; }
+
+    // One answered prompt of `target`: `timeMs` is empty for a prompt
+    // without a time (the first of a session, or after a pause); `instead`
+    // lists every wrong keystroke, described. Returns the record.
+    TargetRecord& recordAttempt(const Target& target, std::optional<int> timeMs, bool missed,
+                                const QStringList& instead, double targetMs);
+    void recordTransition(const Target& from, const Target& to, int timeMs);
+
+    const QList<PairRecord>& pairs() const { return m_pairs; }
+    QList<SessionRecord>& sessions() { return m_sessions; }
+    const QList<SessionRecord>& sessions() const { return m_sessions; }
+
+    // For the file reader: adds records as read (later duplicates win).
+    void addRecord(const TargetRecord& record);
+    void addPair(const PairRecord& pair);
+
+    int totalAttempts() const;
+    bool operator==(const Progress&) const = default;
+
+private:
+    QList<TargetRecord> m_records;
+    QHash<QString, qsizetype> m_recordIndex;
+    QList<PairRecord> m_pairs;
+    QHash<QString, qsizetype> m_pairIndex;
+    QList<SessionRecord> m_sessions;
+};
+
+} // namespace chordmap
