@@ -22,6 +22,7 @@ const QString kComboTooLong = QStringLiteral("combo-too-long");
 const QString kSingleKeyCombo = QStringLiteral("single-key-combo");
 const QString kNotExportable = QStringLiteral("not-exportable");
 const QString kTooManyCombosPerKey = QStringLiteral("too-many-combos-per-key");
+const QString kUnboundChord = QStringLiteral("unbound-chord");
 
 // ZMK's default for CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO and for
 // CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY (zmk.dev/docs/config/combos, the
@@ -51,6 +52,7 @@ public:
         for (const FirmwareChord& chord : m_plan.chords)
             checkLength(chord);
         checkCombosPerKey();
+        checkUnbound();
         checkNames();
         std::stable_sort(m_findings.begin(), m_findings.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
@@ -75,8 +77,12 @@ private:
     // One finding per shorter chord, naming every chord it lies inside.
     void checkContained() {
         QMap<int, QList<int>> longerOf;
-        for (const auto& [a, b] : containedChords(m_plan))
-            longerOf[a] << b;
+        for (const auto& [a, b] : containedChords(m_plan)) {
+            // A chord that types nothing cannot be typed by mistake.
+            const FirmwareChord& shorter = m_plan.chords[a];
+            if (!shorter.typesNothing(false) || !shorter.typesNothing(true))
+                longerOf[a] << b;
+        }
         for (auto it = longerOf.cbegin(); it != longerOf.cend(); ++it) {
             const FirmwareChord& shorter = m_plan.chords[it.key()];
             QList<int> slotList{shorter.slot};
@@ -108,7 +114,7 @@ private:
             // Vial's combos are edited as two to four keys
             // (get.vial.today/manual, "Combos"); the QMK export binds a
             // single key on the layer instead, so only Vial is told.
-            if (m_firmware == Firmware::Vial)
+            if (m_firmware == Firmware::Vial && !chord.typesNothing(false))
                 add(kSingleKeyCombo, Severity::Warning, {chord.slot}, lines, line,
                     QCoreApplication::translate(
                         "chordmap::Check",
@@ -154,16 +160,26 @@ private:
                          m_name, setting));
     }
 
+    // ZMK up to v0.2.1 keeps CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY combo nodes
+    // per key position and leaves the others out with only a log line
+    // (app/src/combo.c initialize_combo()); it counts nodes, and the export
+    // writes one per chord and layer. QMK and kanata have no such limit.
     void checkCombosPerKey() {
         if (m_firmware != Firmware::Zmk)
             return;
+        const QList<ZmkComboNode> nodes = zmkComboNodes(m_plan);
         for (int k = 0; k < 16; ++k) {
             QList<int> slotList;
-            for (const FirmwareChord& chord : m_plan.chords) {
-                if (chord.keys.size() >= 2 && chord.keys.contains(k))
+            int count = 0;
+            for (const ZmkComboNode& node : nodes) {
+                const FirmwareChord& chord = m_plan.chords[node.chord];
+                if (!chord.keys.contains(k))
+                    continue;
+                ++count;
+                if (!slotList.contains(chord.slot))
                     slotList << chord.slot;
             }
-            if (slotList.size() <= kZmkCombosPerKey)
+            if (count <= kZmkCombosPerKey)
                 continue;
             QList<int> lines;
             for (int slot : slotList)
@@ -171,13 +187,71 @@ private:
             add(kTooManyCombosPerKey, Severity::Warning, slotList, lines, patternLine(slotList[0]),
                 QCoreApplication::translate(
                     "chordmap::Check",
-                    "key %1 is in %2 combos, more than the %3 that ZMK releases with "
-                    "CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY allow by default; set it to "
-                    "%2 or more")
+                    "pad key %1 is in %2 combo nodes of the ZMK export (one per chord and "
+                    "layer), more than the %3 per key position that ZMK up to v0.2.1 keeps "
+                    "(CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY); those releases leave the others "
+                    "out, so set it to %2 or more there; later releases have no such limit")
                     .arg(k)
-                    .arg(slotList.size())
+                    .arg(count)
                     .arg(kZmkCombosPerKey));
         }
+    }
+
+    // A chord that Test types nothing for: the exports bind it to nothing,
+    // or its keys would type what they type alone.
+    void checkUnbound() {
+        for (const FirmwareChord& chord : m_plan.chords) {
+            const bool plain = chord.typesNothing(false);
+            const bool shifted = m_plan.hasShiftLayer && chord.typesNothing(true);
+            if (!plain && !shifted)
+                continue;
+            const QString where =
+                plain ? (shifted || !m_plan.hasShiftLayer
+                             ? QCoreApplication::translate("chordmap::Check",
+                                                           "types nothing on the keyboard")
+                             : QCoreApplication::translate(
+                                   "chordmap::Check",
+                                   "types nothing on the keyboard unless after Shift"))
+                      : QCoreApplication::translate("chordmap::Check", "types nothing after Shift");
+            add(kUnboundChord, Severity::Warning, {chord.slot}, patternLines(chord.slot),
+                patternLine(chord.slot),
+                QCoreApplication::translate("chordmap::Check", "the chord of slot %1 (%2) %3; %4")
+                    .arg(QString::number(chord.slot), keysOf(chord.keys), where,
+                         unboundHandling(chord.keys.size() == 1, plain ? 0 : 1)));
+        }
+    }
+
+    // What the export does with a chord that types nothing on `layer`.
+    QString unboundHandling(bool singleKey, int layer) const {
+        switch (m_firmware) {
+        case Firmware::Zmk:
+            return layer == 0 ? QCoreApplication::translate(
+                                    "chordmap::Check",
+                                    "the ZMK export binds it to &none, so that its keys do not "
+                                    "type on their own")
+                              : QCoreApplication::translate(
+                                    "chordmap::Check",
+                                    "the ZMK export binds it to &to 0 on the Shift layer, which "
+                                    "types nothing and ends the Shift layer");
+        case Firmware::Qmk:
+            return singleKey ? QCoreApplication::translate(
+                                   "chordmap::Check",
+                                   "the QMK export gives the key a keycode that sends nothing "
+                                   "and uses Shift up")
+                             : QCoreApplication::translate(
+                                   "chordmap::Check",
+                                   "the QMK export gives it a combo that sends nothing and uses "
+                                   "Shift up, so that its keys do not type on their own");
+        case Firmware::Kanata:
+            return QCoreApplication::translate("chordmap::Check",
+                                               "the kanata export gives it an XX chord, so that "
+                                               "its keys do not type on their own");
+        case Firmware::Vial:
+            break;
+        }
+        return QCoreApplication::translate("chordmap::Check",
+                                           "give it a combo of KC_NO in Vial, or its keys type "
+                                           "on their own");
     }
 
     void checkNames() {

@@ -313,7 +313,8 @@ private slots:
     void modelRefusesWhatKanataRefuses_data() {
         QTest::addColumn<QString>("config");
         QTest::addColumn<QStringList>("refused");
-        const QString chords = QStringLiteral("(defchords base 50 (a s) S-b (a) (one-shot 2000 lctl))");
+        const QString chords =
+            QStringLiteral("(defchords base 50 (a s) S-b (a) (one-shot 2000 lctl))");
         QTest::newRow("all known")
             << QStringLiteral("(defcfg process-unmapped-keys no) (defsrc a s) ") + chords
             << QStringList();
@@ -345,10 +346,13 @@ private slots:
         QVERIFY2(e.run.exitCode == 0, describe(e.run));
         QCOMPARE(defcfgValue(e.forms, QStringLiteral("process-unmapped-keys")),
                  QStringLiteral("no"));
-        QVERIFY(factList("kanata-defcfg.txt").value(QStringLiteral("false-values"))
-                    .join(u' ')
-                    .split(u' ')
-                    .contains(QStringLiteral("no")));
+        // The list's line "false-values no false" gives the words that
+        // switch an item off.
+        QStringList offValues;
+        for (const QString& line : factList("kanata-defcfg.txt").keys())
+            if (line.startsWith(QLatin1String("false-values ")))
+                offValues = line.split(u' ').mid(1);
+        QVERIFY(offValues.contains(QStringLiteral("no")));
         const QString text = QString::fromUtf8(e.text);
         const qsizetype start = text.indexOf(QLatin1String("(defcfg"));
         const QString defcfg = text.mid(start, text.indexOf(QLatin1String("\n)"), start) - start);
@@ -372,14 +376,14 @@ private slots:
         QString problem;
         for (const char* layer : {"base", "shifted"}) {
             QCOMPARE(config.press({4, 5}, QString::fromLatin1(layer), &problem), QString());
-            QCOMPARE(config.press({6}, QString::fromLatin1(layer), &problem), QString());
         }
         QCOMPARE(config.press({2, 3}, QStringLiteral("shifted"), &problem), QString());
         QVERIFY(problem.isEmpty());
         QVERIFY2(e.text.contains("(3 4) o ;; slot 1 \"o\": o\n"), e.text.constData());
         QVERIFY2(e.text.contains("(3 4) XX ;; slot 1 \"o\" after Shift: nothing\n"),
                  e.text.constData());
-        QVERIFY2(e.text.contains(";; slot 3 \"U+002AU+002F\": nothing"), e.text.constData());
+        QVERIFY2(e.text.contains("(e) S-8 ;; slot 3 \"U+002AU+002F\": U+002A\n"),
+                 e.text.constData());
     }
 
     void everyChordTypesWhatTestTypes_data() {

@@ -171,7 +171,8 @@ combo_t key_combos[] = {COMBO(long_combo, KC_K), COMBO(pair_combo, KC_Z)};
 bool process_record_user(uint16_t keycode, keyrecord_t *record) {
     if (keycode != CM_ZERO)
         return true;
-    )" + user + R"(
+    )" + user +
+           R"(
 }
 )";
 }
@@ -221,10 +222,10 @@ private slots:
         QTemporaryDir dir;
         Simulator sim;
         QVERIFY(sim.build(dir, ruleKeymap("OSL(1)", "return true;"), kRuleConfig));
-        QCOMPARE(sim.play({QStringLiteral("0;1;1")}),
-                 (QList<QStringList>{{QStringLiteral("shiftlayer"),
-                                      QStringLiteral("key:0x04+shift"),
-                                      QStringLiteral("key:0x04")}}));
+        QCOMPARE(
+            sim.play({QStringLiteral("0;1;1")}),
+            (QList<QStringList>{{QStringLiteral("shiftlayer"), QStringLiteral("key:0x04+shift"),
+                                 QStringLiteral("key:0x04")}}));
     }
 
     // process_combo.c process_combo(): COMBO_TERM restarts at every press of
@@ -247,8 +248,7 @@ private slots:
         QTemporaryDir dir;
         Simulator sim;
         QVERIFY(sim.build(dir, ruleKeymap("KC_NO", "return true;"), kRuleConfig, defines));
-        QCOMPARE(sim.play({QStringLiteral("2,3,4,5/%1").arg(gap)}),
-                 QList<QStringList>{{sent}});
+        QCOMPARE(sim.play({QStringLiteral("2,3,4,5/%1").arg(gap)}), QList<QStringList>{{sent}});
     }
 
     // process_combo.c dump_key_buffer(): keys that make no combo are sent
@@ -257,10 +257,10 @@ private slots:
         QTemporaryDir dir;
         Simulator sim;
         QVERIFY(sim.build(dir, ruleKeymap("KC_NO", "return true;"), kRuleConfig));
-        QCOMPARE(sim.play({QStringLiteral("6,7;2,7;3,2")}),
-                 (QList<QStringList>{{QStringLiteral("key:0x1d"),
-                                      QStringLiteral("key:0x05|key:0x24"),
-                                      QStringLiteral("key:0x06|key:0x05")}}));
+        QCOMPARE(
+            sim.play({QStringLiteral("6,7;2,7;3,2")}),
+            (QList<QStringList>{{QStringLiteral("key:0x1d"), QStringLiteral("key:0x05|key:0x24"),
+                                 QStringLiteral("key:0x06|key:0x05")}}));
     }
 
     // ---- The export.
@@ -306,9 +306,11 @@ private slots:
         QCOMPARE(typed.size(), expected.size());
         for (qsizetype i = 0; i < typed.size(); ++i)
             QCOMPARE(typed[i], expected[i]);
-        // Slot 29 (keys 0+4) has no name a keyboard can type: nothing.
-        QCOMPARE(typed[2 * static_cast<int>(std::distance(chords.cbegin(), chords.find(29)))],
-                 QStringList{QString()});
+        // Slot 12 (keys 3+7, Num) types nothing, alone and after Shift,
+        // and does not let its keys type on their own.
+        const auto num = static_cast<int>(std::distance(chords.cbegin(), chords.find(12)));
+        QCOMPARE(typed[2 * num], QStringList{QString()});
+        QCOMPARE(typed[2 * num + 1], (QStringList{"shiftlayer", "", ""}));
 
         QVERIFY(sim.exportRun().err.contains("[not-exportable]"));
         const QByteArray source = sim.source();
@@ -322,7 +324,7 @@ private slots:
         QVERIFY(config.contains("#define ONESHOT_TIMEOUT 2000"));
         QVERIFY(!config.contains("EXTRA_LONG_COMBOS")); // the longest chord has 6 keys
         if (folder) {
-            QCOMPARE(sim.rules(), QByteArray("COMBO_ENABLE = yes\n"));
+            QVERIFY2(sim.rules().endsWith("\nCOMBO_ENABLE = yes\n"), sim.rules().constData());
             QVERIFY(config.startsWith("/*"));
             QVERIFY(config.contains("#pragma once"));
             QVERIFY(!source.contains("COMBO_ENABLE"));
@@ -373,7 +375,7 @@ private slots:
             QVERIFY2(keys.size() >= 3, qPrintable(keys.join(u' '))); // two keys and COMBO_END
             ++combos;
         }
-        QCOMPARE(combos, 16); // the typed chords of two or more keys, slot 29 too
+        QCOMPARE(combos, 16); // the typed chords of two or more keys, slot 12 (Num) too
         const qsizetype base = source.indexOf(QStringLiteral("[CM_BASE] = LAYOUT_ortho_4x4("));
         const qsizetype end = source.indexOf(u')', base + 30);
         QStringList keycodes = source.mid(base + 29, end - base - 29).simplified().split(u',');
@@ -387,16 +389,17 @@ private slots:
     void everyComboSaysWhatItTypes() {
         QTemporaryDir dir;
         Simulator sim;
-        const QByteArray file = fixtureFile(
-            {{{0, 1}, "Shift", "Shift"}, {{2, 3}, "o", "O"}, {{4, 5}, "Num", "*/"}});
+        const QByteArray file =
+            fixtureFile({{{0, 1}, "Shift", "Shift"}, {{2, 3}, "o", "O"}, {{4, 5}, "Num", "*/"}});
         QVERIFY(sim.exportAndBuild(dir, file, {}, true));
         const QByteArray source = sim.source();
-        QVERIFY2(source.contains("slot1_combo[] = {KC_C, KC_D, COMBO_END}; /* slot 1 \"o\": o; "
-                                 "after Shift, O */"),
+        QVERIFY2(source.contains("slot1_combo[] = {CM_KEY2, CM_KEY3, COMBO_END}; /* slot 1 "
+                                 "\"o\": o; after Shift, O */"),
                  source.constData());
         QVERIFY2(source.contains("/* slot 0 \"Shift\": the Shift layer for the next chord"),
                  source.constData());
-        QVERIFY2(source.contains("/* slot 2 \"Num\": nothing"), source.constData());
+        QVERIFY2(source.contains("/* slot 2 \"Num\": nothing; after Shift, U+002A */"),
+                 source.constData());
     }
 
     // A Shift chord of two keys is a combo that turns the Shift layer on for

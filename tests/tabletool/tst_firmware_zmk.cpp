@@ -327,8 +327,7 @@ private:
     // wait (its listener subscribes to zmk_keycode_state_changed): &none and
     // layer changes do not.
     Binding wrapped(const Sticky& s) const {
-        Binding inner =
-            bindings(m_tree.cells(s.binding.node, QStringLiteral("bindings"))).value(0);
+        Binding inner = bindings(m_tree.cells(s.binding.node, QStringLiteral("bindings"))).value(0);
         inner.params = {s.param};
         return inner;
     }
@@ -383,8 +382,7 @@ private:
             Sticky& s = m_stickies[i];
             if (s.released)
                 continue;
-            if (wrapped(s).compatible == QLatin1String("zmk,behavior-key-press") &&
-                s.param == code)
+            if (wrapped(s).compatible == QLatin1String("zmk,behavior-key-press") && s.param == code)
                 continue;
             const QString& node = s.binding.node;
             if (down) {
@@ -553,8 +551,8 @@ private slots:
         QCOMPARE(zmk.combosPerPosition().value(0), 6);
         QCOMPARE(zmk.chord({0, 5}), QStringLiteral("key:0x22"));
         QCOMPARE(zmk.chord({0, 6}), sent);
-        QCOMPARE(zmk.chord({6, 0}), sent.contains(u'|') ? QStringLiteral("key:0x0a|key:0x04")
-                                                        : sent);
+        QCOMPARE(zmk.chord({6, 0}),
+                 sent.contains(u'|') ? QStringLiteral("key:0x0a|key:0x04") : sent);
     }
 
     // combo.c cleanup(): keys that make no combo go on to the keymap, in the
@@ -632,7 +630,9 @@ private slots:
             QCOMPARE(Zmk(tree, 0).run({moved(chords[shift]), keys, keys}),
                      testRun(table, {shift, it.key(), it.key()}));
         }
-        QCOMPARE(Zmk(tree, 0).run({moved({0, 4})}), QStringList{QString()}); // slot 29
+        QCOMPARE(Zmk(tree, 0).run({moved({3, 7})}), QStringList{QString()}); // slot 12, Num
+        QCOMPARE(Zmk(tree, 0).run({moved(chords[shift]), moved({3, 7}), moved({0})}),
+                 (QStringList{"shiftlayer", "", "key:0x08"}));
         QVERIFY(run.err.contains("[not-exportable]"));
         QVERIFY(run.err.contains(QStringLiteral("\"é\" in row 1 of slot 9").toUtf8()));
         QVERIFY(keymap.contains("Num has no meaning on the keyboard"));
@@ -679,8 +679,8 @@ private slots:
         QTemporaryDir dir;
         QByteArray keymap;
         ToolRun run;
-        const QByteArray file = fixtureFile(
-            {{{0, 1}, "Shift", "Shift"}, {{2, 3}, "o", "O"}, {{4, 5}, "*/", "Num"}});
+        const QByteArray file =
+            fixtureFile({{{0, 1}, "Shift", "Shift"}, {{2, 3}, "o", "O"}, {{4, 5}, "*/", "Num"}});
         const Tree tree = compiledKeymap(dir, file, {}, &keymap, &run);
         QVERIFY2(run.exitCode == 0, describe(run));
         QCOMPARE(tree.string(QStringLiteral("/keymap/base_layer"), QStringLiteral("display-name")),
@@ -689,7 +689,7 @@ private slots:
                  QStringLiteral("Shift"));
         QVERIFY2(keymap.contains("/* slot 1 \"o\": o */"), keymap.constData());
         QVERIFY2(keymap.contains("/* slot 1 \"o\" after Shift: O */"), keymap.constData());
-        QVERIFY2(keymap.contains("/* slot 2 \"U+002AU+002F\": nothing */"), keymap.constData());
+        QVERIFY2(keymap.contains("/* slot 2 \"U+002AU+002F\": U+002A */"), keymap.constData());
         QVERIFY2(keymap.contains("/* slot 0 \"Shift\": the Shift layer for the next chord */"),
                  keymap.constData());
     }
@@ -707,8 +707,8 @@ private slots:
         const Zmk zmk(tree, 5);
         QCOMPARE(zmk.combosPerPosition().value(0), 8); // 4 chords on key 0
         QSet<int> reported;
-        static const QRegularExpression finding(
-            QStringLiteral(R"(pad key (\d+) is in (\d+) combo nodes.*\[too-many-combos-per-key\])"));
+        static const QRegularExpression finding(QStringLiteral(
+            R"(pad key (\d+) is in (\d+) combo nodes.*\[too-many-combos-per-key\])"));
         for (auto it = finding.globalMatch(QString::fromUtf8(run.err)); it.hasNext();) {
             const auto m = it.next();
             reported.insert(m.captured(1).toInt());
@@ -746,9 +746,9 @@ private slots:
         QTemporaryDir dir;
         QByteArray keymap;
         ToolRun run;
-        const Tree tree = compiledKeymap(dir, fixtureFile(fullFixture()),
-                                         {QStringLiteral("--timeout"), QStringLiteral("80")},
-                                         &keymap, &run);
+        const Tree tree =
+            compiledKeymap(dir, fixtureFile(fullFixture()),
+                           {QStringLiteral("--timeout"), QStringLiteral("80")}, &keymap, &run);
         QVERIFY2(run.exitCode == 0, describe(run));
         QVERIFY(!tree.children(QStringLiteral("/combos")).isEmpty());
         for (const QString& combo : tree.children(QStringLiteral("/combos")))

@@ -212,7 +212,10 @@ private slots:
         QCOMPARE(plan.unexported.size(), 2);
         QCOMPARE(plan.unexported[0].reason, UnexportedName::NeedsOption);
         QCOMPARE(plan.unexported[0].row, 1);
-        QCOMPARE(plan.singleKeyChord(0), -1); // nothing else to bind for it
+        // The chord stays in the plan, typing nothing, so that the exports
+        // bind its key to nothing.
+        QCOMPARE(plan.singleKeyChord(0), 0);
+        QVERIFY(plan.chords[0].typesNothing(false));
     }
 
     void exportUsage_data() {

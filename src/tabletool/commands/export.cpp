@@ -3,6 +3,7 @@
 // The export command: the table as JSON or CSV, or as a firmware file.
 #include "tabletool/commands/command.h"
 
+#include "table/files.h"
 #include "table/textformat.h"
 #include "tabletool/escaping.h"
 #include "tabletool/exchange.h"
@@ -12,6 +13,7 @@
 #include "tabletool/toolio.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -40,8 +42,16 @@ std::optional<ExportPlan> planNamed(const QString& name) {
     return std::nullopt;
 }
 
+// -o DIR/: a folder, which only the QMK export writes (keymap.c, rules.mk
+// and config.h).
+bool namesFolder(const QString& out) {
+    return out.endsWith(u'/');
+}
+
 // The format that OUT's extension names, if any.
 std::optional<ExportPlan> planOfFile(const QString& out) {
+    if (namesFolder(out))
+        return ExportPlan{std::nullopt, Firmware::Qmk, {}};
     const QString suffix = QFileInfo(out).suffix().toLower();
     if (suffix == QLatin1String("keymap"))
         return ExportPlan{std::nullopt, Firmware::Zmk, {}};
@@ -94,6 +104,13 @@ std::optional<ExportPlan> planOf(const Invocation& invocation, const QString& ou
     }
     if (!plan)
         return std::nullopt;
+    if (namesFolder(out) && plan->firmware != Firmware::Qmk) {
+        *status = invocation.usageError(
+            QCoreApplication::translate("chordmap::TableTool",
+                                        "-o %1 is a folder, which only --format qmk writes")
+                .arg(out));
+        return std::nullopt;
+    }
     if (plan->firmware) {
         *status = readFirmwareOptions(invocation, *plan->firmware, &plan->options);
     } else if (invocation.isSet(kPositions) || invocation.isSet(kTimeout)) {
@@ -162,6 +179,32 @@ QByteArray firmwareOutput(const Invocation& invocation, const ExportPlan& plan,
     return written;
 }
 
+// The QMK keymap folder: its files go through the checked save one by one,
+// into the folder, which is made when it is not there.
+int writeQmkFolder(const Invocation& invocation, const ExportPlan& plan, const QByteArray& bytes) {
+    const QString folder = *invocation.output;
+    const QList<FirmwareFile> files = qmkKeymapFolder(planFirmware(readTable(bytes)), plan.options);
+    for (const FirmwareFile& file : files) {
+        if (sameFile(invocation.input, folder + file.name))
+            return invocation.usageError(
+                QCoreApplication::translate("chordmap::TableTool",
+                                            "-o %1 would overwrite the input")
+                    .arg(folder + file.name));
+    }
+    const QByteArray notes =
+        findingsText(reportedName(invocation.input), firmwareFindings(bytes, Firmware::Qmk));
+    std::fputs(notes.constData(), stderr);
+    if (!QDir().mkpath(folder))
+        return outputError(folder, QCoreApplication::translate("chordmap::TableTool",
+                                                               "the folder cannot be made"));
+    for (const FirmwareFile& file : files) {
+        QString error;
+        if (!writeFileSafely(folder + file.name, file.bytes, &error))
+            return outputError(folder + file.name, error);
+    }
+    return kExitSuccess;
+}
+
 // On a terminal the CSV is for reading, and its controls are shown escaped;
 // a pipe or a file gets the exact bytes, which import reads back.
 QByteArray csvOutput(const Invocation& invocation, const ChordTable& table) {
@@ -189,6 +232,8 @@ int runExport(Invocation& invocation) {
         const auto bytes = invocation.read();
         if (!bytes)
             return kExitFailure;
+        if (namesFolder(*invocation.output))
+            return writeQmkFolder(invocation, plan, *bytes);
         return invocation.writeOutput(firmwareOutput(invocation, plan, *bytes));
     }
     const auto table = invocation.readTable();

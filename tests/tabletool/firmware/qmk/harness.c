@@ -34,13 +34,13 @@
 static uint32_t now;
 static char typed[512];
 
-static void emit(const char *token) {
+static void emit(const char* token) {
     if (typed[0])
         strncat(typed, "|", sizeof typed - strlen(typed) - 1);
     strncat(typed, token, sizeof typed - strlen(typed) - 1);
 }
 
-static void emit_key(const char *kind, int usage, bool shift) {
+static void emit_key(const char* kind, int usage, bool shift) {
     char token[64];
     snprintf(token, sizeof token, "%s:0x%02x%s", kind, usage, shift ? "+shift" : "");
     emit(token);
@@ -51,8 +51,12 @@ static void emit_key(const char *kind, int usage, bool shift) {
  * is on. */
 static uint32_t layer_state;
 
-void layer_on(uint8_t layer) { layer_state |= 1u << layer; }
-void layer_off(uint8_t layer) { layer_state &= ~(1u << layer); }
+void layer_on(uint8_t layer) {
+    layer_state |= 1u << layer;
+}
+void layer_off(uint8_t layer) {
+    layer_state &= ~(1u << layer);
+}
 /* layer_state_is(): layer 0 counts as on only when no other layer is. */
 bool layer_state_is(uint8_t layer) {
     if (!layer_state)
@@ -93,12 +97,16 @@ void clear_oneshot_layer_state(oneshot_fullfillment_t state) {
         reset_oneshot_layer();
     }
 }
-bool is_oneshot_layer_active(void) { return oneshot_bits != 0; }
+bool is_oneshot_layer_active(void) {
+    return oneshot_bits != 0;
+}
 
 /* ---- What reaches the host. tap_code16() sends a key with the modifiers of
  * its keycode (quantum/action.c); add_oneshot_mods() holds modifiers for
  * the next key (quantum/action_util.c), reported here as a key of its own. */
-void tap_code16(uint16_t keycode) { emit_key("key", keycode & 0xFF, (keycode & CM_QK_LSFT) != 0); }
+void tap_code16(uint16_t keycode) {
+    emit_key("key", keycode & 0xFF, (keycode & CM_QK_LSFT) != 0);
+}
 
 void add_oneshot_mods(uint8_t mods) {
     int usage = 0;
@@ -111,7 +119,9 @@ void add_oneshot_mods(uint8_t mods) {
     emit_key("oneshot", usage ? usage : 0xE1, (mods & 0x02) != 0);
 }
 
-static bool is_modifier_keycode(uint16_t keycode) { return keycode >= KC_LCTL && keycode <= 0xE7; }
+static bool is_modifier_keycode(uint16_t keycode) {
+    return keycode >= KC_LCTL && keycode <= 0xE7;
+}
 
 /* quantum/action.c process_action(): a press of any key but a plain
  * modifier uses up a one-shot layer (ONESHOT_OTHER_KEY_PRESSED), before the
@@ -163,7 +173,9 @@ static void process_record(uint16_t keycode, bool pressed) {
  * layer_switch_get_action()/store_or_get_action()). */
 static int pressed_layer[16];
 
-static uint16_t keycode_at(int key, int layer) { return keymaps[layer][key / 4][key % 4]; }
+static uint16_t keycode_at(int key, int layer) {
+    return keymaps[layer][key / 4][key % 4];
+}
 
 static void process_key(int key, bool pressed) {
     if (pressed)
@@ -210,7 +222,9 @@ static int combo_index_of(size_t c, uint16_t keycode) {
             return i;
     return -1;
 }
-static bool all_down(size_t c) { return combos[c].down == (1u << combo_length(c)) - 1; }
+static bool all_down(size_t c) {
+    return combos[c].down == (1u << combo_length(c)) - 1;
+}
 
 /* The keycode combos match a key by: with COMBO_ONLY_FROM_LAYER, that
  * layer's keycode, whatever layer is on (process_combo()). */
@@ -299,7 +313,7 @@ static bool process_single_combo(size_t c, uint16_t keycode, bool pressed) {
     const int index = combo_index_of(c, keycode);
     if (index < 0)
         return false;
-    combo_state_t *combo = &combos[c];
+    combo_state_t* combo = &combos[c];
     bool part = !combo->disabled;
     if (pressed && part) {
         if (!combo->active)
@@ -412,7 +426,7 @@ static void wait_ms(uint32_t ms) {
     }
 }
 
-static void chord(const int *keys, int count, uint32_t gap) {
+static void chord(const int* keys, int count, uint32_t gap) {
     typed[0] = 0;
     for (int i = 0; i < count; ++i) {
         if (i)
@@ -431,20 +445,20 @@ int main(void) {
     char line[2048];
     now = 1000;
     while (fgets(line, sizeof line, stdin)) {
-        const char *sep = "";
-        char *rest = line;
-        for (char *part = strsep(&rest, ";\n"); part; part = strsep(&rest, ";\n")) {
+        const char* sep = "";
+        char* rest = line;
+        for (char* part = strsep(&rest, ";\n"); part; part = strsep(&rest, ";\n")) {
             if (!*part)
                 continue;
             uint32_t gap = 5;
-            char *slash = strchr(part, '/');
+            char* slash = strchr(part, '/');
             if (slash) {
                 *slash = 0;
                 gap = (uint32_t)atoi(slash + 1);
             }
             int keys[16];
             int count = 0;
-            for (char *k = strtok(part, ","); k && count < 16; k = strtok(NULL, ","))
+            for (char* k = strtok(part, ","); k && count < 16; k = strtok(NULL, ","))
                 keys[count++] = atoi(k);
             chord(keys, count, gap);
             printf("%s%s", sep, typed);

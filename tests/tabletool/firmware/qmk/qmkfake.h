@@ -17,8 +17,12 @@
 #define MATRIX_ROWS 4
 #define MATRIX_COLS 4
 
-#define LAYOUT_ortho_4x4(k0, k1, k2, k3, k4, k5, k6, k7, k8, k9, k10, k11, k12, k13, k14, k15) \
-    { {k0, k1, k2, k3}, {k4, k5, k6, k7}, {k8, k9, k10, k11}, {k12, k13, k14, k15} }
+#define LAYOUT_ortho_4x4(k0, k1, k2, k3, k4, k5, k6, k7, k8, k9, k10, k11, k12, k13, k14, k15)     \
+    {                                                                                              \
+        {k0, k1, k2, k3}, {k4, k5, k6, k7}, {k8, k9, k10, k11}, {                                  \
+            k12, k13, k14, k15                                                                     \
+        }                                                                                          \
+    }
 
 #define KC_NO 0x0000
 #define KC_A 0x0004
@@ -103,7 +107,7 @@
 #define MOD_LSFT 0x02
 #define MOD_LALT 0x04
 #define MOD_LGUI 0x08
-#define MOD_BIT(code) ((uint8_t)(1 << ((code) & 0x07)))
+#define MOD_BIT(code) ((uint8_t)(1 << ((code)&0x07)))
 
 #define CM_QK_OSL 0x5280
 #define CM_QK_OSM 0x52A0
@@ -121,10 +125,11 @@ typedef struct {
 } keyrecord_t;
 
 typedef struct {
-    const uint16_t *keys;
+    const uint16_t* keys;
     uint16_t keycode;
 } combo_t;
-#define COMBO(ck, ca) {.keys = &(ck)[0], .keycode = (ca)}
+#define COMBO(ck, ca)                                                                              \
+    { .keys = &(ck)[0], .keycode = (ca) }
 
 /* The state bits of a one-shot layer (quantum/action_util.h). */
 typedef enum {
