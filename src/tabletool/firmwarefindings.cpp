@@ -24,18 +24,6 @@ const QString kNotExportable = QStringLiteral("not-exportable");
 const QString kTooManyCombosPerKey = QStringLiteral("too-many-combos-per-key");
 const QString kUnboundChord = QStringLiteral("unbound-chord");
 
-// ZMK's default for CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO and for
-// CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY (zmk.dev/docs/config/combos, the
-// Kconfig table; releases before the settings were dropped).
-constexpr int kZmkKeysPerCombo = 4;
-constexpr int kZmkCombosPerKey = 5;
-// QMK's MAX_COMBO_LENGTH without EXTRA_LONG_COMBOS
-// (docs.qmk.fm/features/combo; quantum/process_keycode/process_combo.h).
-constexpr int kQmkKeysPerCombo = 8;
-// Vial's combo editor takes four keys per combo (get.vial.today/manual,
-// "Combos").
-constexpr int kVialKeysPerCombo = 4;
-
 // "keys 0+5", or "key 3" for a single key.
 QString keysOf(const QList<int>& keys) {
     return (keys.size() == 1 ? QStringLiteral("key ") : QStringLiteral("keys ")) + keysText(keys);
@@ -43,9 +31,9 @@ QString keysOf(const QList<int>& keys) {
 
 class FirmwareChecker {
 public:
-    FirmwareChecker(const QByteArray& bytes, Firmware firmware)
-        : m_layout(layoutOf(bytes)), m_plan(planFirmware(readTable(bytes))), m_firmware(firmware),
-          m_name(firmwareName(firmware)) {}
+    FirmwareChecker(const QByteArray& bytes, const FirmwareDescriptor& firmware)
+        : m_layout(layoutOf(bytes)), m_plan(planFirmware(readTable(bytes))),
+          m_limits(firmware.limits), m_name(QLatin1String(firmware.displayName)) {}
 
     QList<Finding> run() {
         checkContained();
@@ -112,88 +100,51 @@ private:
         const int line = patternLine(chord.slot);
         if (keys == 1) {
             // Vial's combos are edited as two to four keys
-            // (get.vial.today/manual, "Combos"); the QMK export binds a
-            // single key on the layer instead, so only Vial is told.
-            if (m_firmware == Firmware::Vial && !chord.typesNothing(false))
+            // (get.vial.today/manual, "Combos"); the exports bind a single
+            // key on the layer instead, so only such a firmware is told, and
+            // not of a key that types nothing.
+            if (!m_limits.singleKeyCombos && !chord.typesNothing(false))
                 add(kSingleKeyCombo, Severity::Warning, {chord.slot}, lines, line,
                     QCoreApplication::translate(
                         "chordmap::Check",
-                        "the chord of slot %1 is the single key %2; a Vial combo "
+                        "the chord of slot %1 is the single key %2; a %3 combo "
                         "needs two keys or more, so give the key this binding in the "
                         "keymap instead")
-                        .arg(chord.slot)
-                        .arg(chord.keys[0]));
+                        .arg(QString::number(chord.slot), QString::number(chord.keys[0]), m_name));
             return;
         }
-        int limit = 0;
-        QString setting;
-        switch (m_firmware) {
-        case Firmware::Zmk:
-            limit = kZmkKeysPerCombo;
-            setting =
-                QCoreApplication::translate(
-                    "chordmap::Check", "; ZMK releases with CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO "
-                                       "need it set to %1 or more")
-                    .arg(keys);
-            break;
-        case Firmware::Qmk:
-            limit = kQmkKeysPerCombo;
-            setting = QCoreApplication::translate(
-                "chordmap::Check", "; QMK needs #define EXTRA_LONG_COMBOS in config.h, which "
-                                   "the exported file lists");
-            break;
-        case Firmware::Vial:
-            limit = kVialKeysPerCombo;
-            setting = QCoreApplication::translate("chordmap::Check",
-                                                  "; Vial's combos hold %1 keys at most")
-                          .arg(limit);
-            break;
-        case Firmware::Kanata:
+        const int limit = m_limits.keysPerCombo;
+        if (limit == 0)
             return;
-        }
         if (keys > limit)
             add(kComboTooLong, Severity::Warning, {chord.slot}, lines, line,
                 QCoreApplication::translate(
                     "chordmap::Check", "the chord of slot %1 has %2 keys, more than the %3 of a %4 "
                                        "combo%5")
                     .arg(QString::number(chord.slot), QString::number(keys), QString::number(limit),
-                         m_name, setting));
+                         m_name, m_limits.longComboNote(keys, limit)));
     }
 
-    // ZMK up to v0.2.1 keeps CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY combo nodes
-    // per key position and leaves the others out with only a log line
-    // (app/src/combo.c initialize_combo()); it counts nodes, and the export
-    // writes one per chord and layer. QMK and kanata have no such limit.
+    // The combos at each pad key, as the firmware counts them (ZMK: the
+    // combo nodes its export writes, one per chord and layer), against its
+    // limit.
     void checkCombosPerKey() {
-        if (m_firmware != Firmware::Zmk)
+        if (m_limits.combosPerKey == 0)
             return;
-        const QList<ZmkComboNode> nodes = zmkComboNodes(m_plan);
         for (int k = 0; k < 16; ++k) {
+            const int count = m_limits.combosAtKey(m_plan, k);
             QList<int> slotList;
-            int count = 0;
-            for (const ZmkComboNode& node : nodes) {
-                const FirmwareChord& chord = m_plan.chords[node.chord];
-                if (!chord.keys.contains(k))
-                    continue;
-                ++count;
-                if (!slotList.contains(chord.slot))
+            for (const FirmwareChord& chord : m_plan.chords) {
+                if (chord.keys.size() >= 2 && chord.keys.contains(k))
                     slotList << chord.slot;
             }
-            if (count <= kZmkCombosPerKey)
+            if (count <= m_limits.combosPerKey)
                 continue;
             QList<int> lines;
             for (int slot : slotList)
                 lines += patternLines(slot);
             add(kTooManyCombosPerKey, Severity::Warning, slotList, lines, patternLine(slotList[0]),
-                QCoreApplication::translate(
-                    "chordmap::Check",
-                    "pad key %1 is in %2 combo nodes of the ZMK export (one per chord and "
-                    "layer), more than the %3 per key position that ZMK up to v0.2.1 keeps "
-                    "(CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY); those releases leave the others "
-                    "out, so set it to %2 or more there; later releases have no such limit")
-                    .arg(k)
-                    .arg(count)
-                    .arg(kZmkCombosPerKey));
+                m_limits.tooManyCombosNote(k, count, m_limits.combosPerKey));
         }
     }
 
@@ -217,41 +168,8 @@ private:
                 patternLine(chord.slot),
                 QCoreApplication::translate("chordmap::Check", "the chord of slot %1 (%2) %3; %4")
                     .arg(QString::number(chord.slot), keysOf(chord.keys), where,
-                         unboundHandling(chord.keys.size() == 1, plain ? 0 : 1)));
+                         m_limits.unboundNote(chord.keys.size() == 1, !plain)));
         }
-    }
-
-    // What the export does with a chord that types nothing on `layer`.
-    QString unboundHandling(bool singleKey, int layer) const {
-        switch (m_firmware) {
-        case Firmware::Zmk:
-            return layer == 0 ? QCoreApplication::translate(
-                                    "chordmap::Check",
-                                    "the ZMK export binds it to &none, so that its keys do not "
-                                    "type on their own")
-                              : QCoreApplication::translate(
-                                    "chordmap::Check",
-                                    "the ZMK export binds it to &to 0 on the Shift layer, which "
-                                    "types nothing and ends the Shift layer");
-        case Firmware::Qmk:
-            return singleKey ? QCoreApplication::translate(
-                                   "chordmap::Check",
-                                   "the QMK export gives the key a keycode that sends nothing "
-                                   "and uses Shift up")
-                             : QCoreApplication::translate(
-                                   "chordmap::Check",
-                                   "the QMK export gives it a combo that sends nothing and uses "
-                                   "Shift up, so that its keys do not type on their own");
-        case Firmware::Kanata:
-            return QCoreApplication::translate("chordmap::Check",
-                                               "the kanata export gives it an XX chord, so that "
-                                               "its keys do not type on their own");
-        case Firmware::Vial:
-            break;
-        }
-        return QCoreApplication::translate("chordmap::Check",
-                                           "give it a combo of KC_NO in Vial, or its keys type "
-                                           "on their own");
     }
 
     void checkNames() {
@@ -277,14 +195,14 @@ private:
 
     FileLayout m_layout;
     FirmwarePlan m_plan;
-    Firmware m_firmware;
+    FirmwareLimits m_limits;
     QString m_name;
     QList<Finding> m_findings;
 };
 
 } // namespace
 
-QList<Finding> firmwareFindings(const QByteArray& bytes, Firmware firmware) {
+QList<Finding> firmwareFindings(const QByteArray& bytes, const FirmwareDescriptor& firmware) {
     return FirmwareChecker(bytes, firmware).run();
 }
 

@@ -14,6 +14,7 @@
 #include "practice/window/firstrunpage.h"
 #include "practice/window/practicewindow.h"
 #include "practice/window/spokenlabel.h"
+#include "progress/progressdb.h"
 #include "progress/progressfile.h"
 
 #include <QAccessible>
@@ -145,7 +146,13 @@ class tst_PracticeWayIn : public QObject {
     }
 
 private slots:
-    void init() { QFile::remove(recentTablesFile()); }
+    void init() {
+        QFile::remove(recentTablesFile());
+        // Tables of the same targets share their progress: each test starts
+        // with no progress database.
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(ProgressDatabase::defaultPath() + suffix);
+    }
 
     // No table and no default: a page that says so, with Open and the
     // examples; choosing an example starts the drill on it.
@@ -422,7 +429,9 @@ private slots:
         QVERIFY(w->drill());
         QVERIFY(w->drillView()->message()->isVisible());
         QVERIFY(w->drillView()->message()->text().contains(
-            QStringLiteral("This table types no letters: rows 1 and 0 hold no letters")));
+            QStringLiteral("the table types no letters: rows 1 and 0 hold no letters, and Test, "
+                           "the trainer and the exports use those rows (the letters in rows 3 "
+                           "and 2 are only what the pad shows)")));
     }
 };
 

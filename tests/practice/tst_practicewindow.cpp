@@ -16,7 +16,9 @@
 #include "practice/window/practicewindow.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statsview.h"
+#include "progress/progressdb.h"
 #include "progress/progressfile.h"
+#include "progress/tablekey.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -169,6 +171,27 @@ class tst_PracticeWindow : public QObject {
 
     static DrillView* view(PracticeWindow& w) { return w.drillView(); }
 
+    // The progress of `table` as the database holds it.
+    static std::optional<Progress> storedProgress(const QString& table, QString* error) {
+        PracticeOptions options;
+        options.tableFile = table;
+        const auto setup = preparePractice(options, error);
+        if (!setup)
+            return std::nullopt;
+        ProgressDatabase db;
+        const OpenOutcome opened =
+            db.open(ProgressDatabase::defaultPath(), ProgressDatabase::Access::ReadOnly);
+        if (!opened.ok) {
+            *error = opened.message;
+            return std::nullopt;
+        }
+        const auto tableId = db.findTable(tableContentKey(setup->table), error);
+        Progress progress;
+        if (!db.load(setup->targets, tableId, true, &progress, nullptr, error))
+            return std::nullopt;
+        return progress;
+    }
+
     // Types the current target as a chord keyboard sends it: its key with
     // its text, and for a row-0 target the Shift press first. Through
     // QTest's key clicks, or through `keyboard` with timestamps.
@@ -241,6 +264,14 @@ class tst_PracticeWindow : public QObject {
     }
 
 private slots:
+    // Tables of the same targets share their progress, wherever they are:
+    // each test starts with no progress database.
+    void init() {
+        const QString db = ProgressDatabase::defaultPath();
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(db + suffix);
+    }
+
     void rightKeystrokeMovesOn() {
         auto w = open(writeTable(lettersTable()));
         QVERIFY(w->drill()->currentTarget());
@@ -313,7 +344,7 @@ private slots:
         // Closed before the prompt is answered: it is no attempt.
         w->close();
         QString error;
-        const auto saved = readProgress(progressFilePath(table), table, &error);
+        const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 3);
         QCOMPARE(saved->sessions().size(), 1);
@@ -492,7 +523,7 @@ private slots:
             attempts = w->store()->progress().totalAttempts();
         }
         QCOMPARE(attempts, 4);
-        QVERIFY(QFileInfo::exists(progressFilePath(table)));
+        QVERIFY(QFileInfo::exists(ProgressDatabase::defaultPath()));
         auto again = open(table);
         QCOMPARE(again->store()->progress().totalAttempts(), 4);
         QCOMPARE(again->store()->progress().sessions().size(), 1);
@@ -521,7 +552,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(w->drill()->session().attempts, 0); // ended and recorded
         QString error;
-        const auto saved = readProgress(progressFilePath(table), table, &error);
+        const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 1);
         QCOMPARE(saved->sessions().size(), 1);
@@ -533,9 +564,8 @@ private slots:
         typeTarget(*w);
         typeTarget(*w);
         QTest::mouseClick(w->endSessionButton(), Qt::LeftButton);
-        w->store()->waitForSave();
         QString error;
-        const auto saved = readProgress(progressFilePath(table), table, &error);
+        const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 2);
         QCOMPARE(saved->sessions().size(), 1);
@@ -544,24 +574,49 @@ private slots:
         QVERIFY(w->drill()->currentTarget());
     }
 
-    void badProgressFileIsSaidAndPracticeStartsFresh() {
+    void badOldProgressFileIsNamedAndKept() {
         const QString table = writeTable(lettersTable());
         const QString file = progressFilePath(table);
         QDir().mkpath(QFileInfo(file).path());
         testing::writeAll(file, "{ this is no progress");
         auto w = open(table);
         QVERIFY(!view(*w)->message()->isHidden());
-        QVERIFY(!view(*w)->message()->text().isEmpty());
+        QVERIFY2(view(*w)->message()->text().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(view(*w)->message()->text()));
         QCOMPARE(description(view(*w)->message()), view(*w)->message()->text());
         QCOMPARE(w->store()->progress().totalAttempts(), 0);
         const QString first = w->drill()->currentTarget()->name;
         typeTarget(*w);
         QVERIFY(view(*w)->result()->text().startsWith(right(first)));
-        // The bad file was kept beside, under another name.
+        // The old file is left exactly as it was.
+        QCOMPARE(testing::readAll(file), QByteArray("{ this is no progress"));
+        QFile::remove(file);
+    }
+
+    void badDatabaseIsMovedAsideAndPracticeStartsFresh() {
+        const QString table = writeTable(lettersTable());
+        const QString db = ProgressDatabase::defaultPath();
+        QDir().mkpath(QFileInfo(db).path());
+        testing::writeAll(db, QByteArray(4096, 'x'));
+        auto w = open(table);
+        const QString message = view(*w)->message()->text();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(db)), qPrintable(message));
+        const QString first = w->drill()->currentTarget()->name;
+        typeTarget(*w);
+        QVERIFY(view(*w)->result()->text().startsWith(right(first)));
         const QStringList kept =
-            QDir(QFileInfo(file).path())
-                .entryList({QFileInfo(file).fileName() + QStringLiteral(".bad*")});
+            QDir(QFileInfo(db).path())
+                .entryList({QFileInfo(db).fileName() + QStringLiteral(".bad-*")});
         QCOMPARE(kept.size(), 1);
+        QVERIFY(message.contains(kept.first()));
+        QCOMPARE(testing::readAll(QFileInfo(db).dir().filePath(kept.first())),
+                 QByteArray(4096, 'x'));
+        QFile::remove(QFileInfo(db).dir().filePath(kept.first()));
+        w->close();
+        QString error;
+        const auto saved = storedProgress(table, &error);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(saved->totalAttempts(), 1);
     }
 
     void badInputIsAWindowMessage_data() {
@@ -637,9 +692,8 @@ private slots:
                      QStringLiteral("Nothing is due now. The next review is due ")),
                  qPrintable(view(*review)->result()->text()));
         // The review's end saved its session.
-        review->store()->waitForSave();
         QString error;
-        const auto saved = readProgress(progressFilePath(table), table, &error);
+        const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->sessions().size(), 2);
     }

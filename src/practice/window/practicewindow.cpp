@@ -11,6 +11,7 @@
 #include "practice/window/statspicture.h"
 #include "practice/window/statsview.h"
 #include "table/files.h"
+#include "table/typedletters.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -71,13 +73,6 @@ QString spokenPrompt(const Target& target) {
     if (target.row == 0 && target.isSpecial())
         return PracticeWindow::tr("%1, after Shift").arg(target.name);
     return target.name;
-}
-
-// True when the table types a letter: rows 1 and 0 are what is practised.
-bool practisesLetters(const QList<Target>& targets) {
-    return std::any_of(targets.begin(), targets.end(), [](const Target& t) {
-        return !t.isSpecial() && !t.text.isEmpty() && t.text.at(0).isLetter();
-    });
 }
 
 } // namespace
@@ -241,9 +236,7 @@ void PracticeWindow::closeDrill() {
         return;
     m_hintTimer.stop();
     m_drill->endSession();
-    QString error;
-    if (!m_store->saveAndWait(&error) && !error.isEmpty())
-        std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+    saveBeforeLeaving();
     m_drill.reset();
     m_store.reset();
     m_setup.reset();
@@ -303,20 +296,24 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     m_options.hintDelaySeconds = m_drillView->hintDelay();
     setWindowTitle(tr("%1 \u2013 %2 \u2013 chordmap-practice")
                        .arg(QFileInfo(setup.tablePath).fileName(), modeName(m_options.mode)));
-    m_store = std::make_unique<ProgressStore>(setup.tablePath);
-    connect(m_store.get(), &ProgressStore::saveFailed, this, [this](const QString& reason) {
-        showMessage(tr("The progress could not be saved: %1").arg(reason));
+    m_store = std::make_unique<ProgressStore>(setup.tablePath, setup.table, setup.targets,
+                                              targetTimeMs(m_options.targetCpm));
+    // A failed commit stays said until saving works again.
+    connect(m_store.get(), &ProgressStore::saveFailed, this, &PracticeWindow::showMessage);
+    connect(m_store.get(), &ProgressStore::saved, this, [this] {
+        showMessage(tr("The progress is saved again in %1.")
+                        .arg(QDir::toNativeSeparators(m_store->databasePath())));
     });
-    // A bad progress file is set aside by the store; the drill starts fresh
-    // and the window says why, without stopping the user.
+    // A bad database is set aside by the store; the drill starts fresh and
+    // the window says why, without stopping the user.
     QStringList messages;
     if (const QString loaded = m_store->load(); !loaded.isEmpty())
         messages << loaded;
-    if (!practisesLetters(setup.targets))
-        messages << tr("This table types no letters: rows 1 and 0 hold no letters, and Test, "
-                       "the trainer and the exports use those rows (rows 3 and 2 are only what "
-                       "the pad shows).");
+    // Said in the table core's words, as chordmap-table stats says it.
+    if (const QString note = noLettersNote(setup.table); !note.isEmpty())
+        messages << tr("This table has nothing to teach letters with: %1.").arg(note);
     showMessage(messages.join(QLatin1Char('\n')));
+    m_clock.start();
     PracticeDrill::Settings settings = setup.drillSettings();
     if (m_random)
         settings.random = m_random;
@@ -376,9 +373,8 @@ void PracticeWindow::handleKey(const KeyPress& press) {
     if (!m_drill || !m_drill->currentTarget() || !answers(press))
         return;
     const Target answered = *m_drill->currentTarget();
-    const KeystrokeResult result =
-        m_drill->keystroke(press.key, press.text, static_cast<qint64>(press.timestamp),
-                           press.modifiers);
+    const qint64 now = m_clock.elapsed();
+    const KeystrokeResult result = m_drill->keystroke(press.key, press.text, now, press.modifiers);
     switch (result.kind) {
     case KeystrokeResult::Ignored:
         return;
@@ -392,8 +388,8 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         showHint();
         break;
     case KeystrokeResult::Right: {
-        m_store->attemptRecorded();
-        m_tally.answered(answered, static_cast<qint64>(press.timestamp), result.missed);
+        m_store->commit(result.answer);
+        m_tally.answered(answered, now, result.missed);
         m_drillView->setSummary(QString());
         // The line names the answer it is about, and what comes next, so
         // that a target shown again is seen to be a new prompt.
@@ -537,8 +533,8 @@ void PracticeWindow::endSession() {
     if (!m_drill)
         return;
     const double cpm = m_drill->session().cpm();
+    // Every answer of the session is in the database already.
     m_drill->endSession();
-    m_store->saveAsync();
     std::optional<ReviewOutlook> review;
     if (m_reviewOutlook) {
         review = m_reviewOutlook;
@@ -559,15 +555,32 @@ void PracticeWindow::switchPage(int step) {
     m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
 }
 
+void PracticeWindow::saveBeforeLeaving() {
+    // Answers that could not be saved are said once more, naming the
+    // database, while the window is still there to say it.
+    while (!m_store->retry()) {
+        const QString message =
+            tr("%n answer(s) could not be saved to the progress database %1: %2", nullptr,
+               m_store->pendingAnswers())
+                .arg(QDir::toNativeSeparators(m_store->databasePath()), m_store->lastError());
+        std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(message));
+        const bool again = m_askUnsaved
+                               ? m_askUnsaved(message)
+                               : QMessageBox::warning(this, tr("Progress not saved"),
+                                                      message + QStringLiteral("\n\n") +
+                                                          tr("Try again, or close and lose them?"),
+                                                      QMessageBox::Retry | QMessageBox::Discard,
+                                                      QMessageBox::Retry) == QMessageBox::Retry;
+        if (!again)
+            break;
+    }
+}
+
 void PracticeWindow::closeEvent(QCloseEvent* event) {
     if (m_drill) {
         m_hintTimer.stop();
         m_drill->endSession();
-        QString error;
-        if (!m_store->saveAndWait(&error) && !error.isEmpty()) {
-            // The window is going; the terminal, if any, still hears of it.
-            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
-        }
+        saveBeforeLeaving();
     }
     QMainWindow::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "practice/core/sessionsummary.h"
 #include "progress/progressstore.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSet>
 #include <QTimer>
@@ -69,6 +70,12 @@ public:
     // benchmarks check it and call hintDelayElapsed() instead of waiting.
     const QTimer& hintTimer() const { return m_hintTimer; }
 
+    // Asked at close while answers could not be saved: `message` names the
+    // database and says why; true to try once more, false to close without
+    // them. A message box by default; tests answer it themselves.
+    using UnsavedQuestion = std::function<bool(const QString& message)>;
+    void setUnsavedQuestion(UnsavedQuestion ask) { m_askUnsaved = std::move(ask); }
+
 public slots:
     void hintDelayElapsed();
     // Ends the session: records it, saves in the background and shows its
@@ -95,6 +102,7 @@ private:
     void refreshStatistics();
     void setHintDelay(double seconds);
     void showMessage(const QString& text);
+    void saveBeforeLeaving();
     void setDrillControlsEnabled(bool enabled);
     void switchPage(int step);
     void fillRecentMenu();
@@ -115,6 +123,10 @@ private:
     QPushButton* m_recent;
     QPushButton* m_endSession;
     QTimer m_hintTimer;
+    // Answer times come from this monotonic clock, never from the key
+    // events' timestamps, which wrap (X11's every 49.7 days).
+    QElapsedTimer m_clock;
+    UnsavedQuestion m_askUnsaved;
     TableChooser m_chooser;
     QString m_examplesFolder;
     SessionTally m_tally;

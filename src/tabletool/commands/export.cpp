@@ -8,7 +8,6 @@
 #include "tabletool/escaping.h"
 #include "tabletool/exchange.h"
 #include "tabletool/findingsreport.h"
-#include "tabletool/firmwareexport.h"
 #include "tabletool/firmwarefindings.h"
 #include "tabletool/toolio.h"
 
@@ -29,45 +28,45 @@ const QString kTimeout = QStringLiteral("timeout");
 // a firmware where the pad's keys are and how long a chord may take.
 struct ExportPlan {
     std::optional<Exchange> exchange;
-    std::optional<Firmware> firmware;
+    const FirmwareDescriptor* firmware = nullptr; // one with a writer
     FirmwareOptions options;
 };
 
 std::optional<ExportPlan> planNamed(const QString& name) {
     if (const auto exchange = exchangeFormat(name))
-        return ExportPlan{exchange, std::nullopt, {}};
-    const auto firmware = firmwareNamed(name);
-    if (firmware && *firmware != Firmware::Vial)
+        return ExportPlan{exchange, nullptr, {}};
+    const FirmwareDescriptor* firmware = firmwareNamed(name);
+    if (firmware && firmware->write)
         return ExportPlan{std::nullopt, firmware, {}};
     return std::nullopt;
 }
 
-// -o DIR/: a folder, which only the QMK export writes (keymap.c, rules.mk
-// and config.h).
+// -o DIR/: a folder, for an export that writes one (QMK: keymap.c,
+// rules.mk and config.h).
 bool namesFolder(const QString& out) {
     return out.endsWith(u'/');
 }
 
 // The format that OUT's extension names, if any.
 std::optional<ExportPlan> planOfFile(const QString& out) {
-    if (namesFolder(out))
-        return ExportPlan{std::nullopt, Firmware::Qmk, {}};
-    const QString suffix = QFileInfo(out).suffix().toLower();
-    if (suffix == QLatin1String("keymap"))
-        return ExportPlan{std::nullopt, Firmware::Zmk, {}};
-    if (suffix == QLatin1String("c"))
-        return ExportPlan{std::nullopt, Firmware::Qmk, {}};
-    if (suffix == QLatin1String("kbd"))
-        return ExportPlan{std::nullopt, Firmware::Kanata, {}};
+    if (namesFolder(out)) {
+        for (const FirmwareDescriptor& firmware : firmwareTable())
+            if (firmware.writeFolder)
+                return ExportPlan{std::nullopt, &firmware, {}};
+    }
+    const QString suffix = QFileInfo(out).suffix();
+    if (const FirmwareDescriptor* firmware = firmwareWithExtension(suffix))
+        return ExportPlan{std::nullopt, firmware, {}};
     if (const auto exchange = exchangeFormat(suffix))
-        return ExportPlan{exchange, std::nullopt, {}};
+        return ExportPlan{exchange, nullptr, {}};
     return std::nullopt;
 }
 
 // Reads --positions and --timeout into `options`; an exit status on a
 // usage error, -1 when they are fine.
-int readFirmwareOptions(const Invocation& invocation, Firmware firmware, FirmwareOptions* options) {
-    options->positions = defaultPositions(firmware);
+int readFirmwareOptions(const Invocation& invocation, const FirmwareDescriptor& firmware,
+                        FirmwareOptions* options) {
+    options->positions = firmware.defaultPositions();
     if (invocation.isSet(kPositions)) {
         QString error;
         const auto parsed = parsePositions(firmware, invocation.value(kPositions), &error);
@@ -104,7 +103,7 @@ std::optional<ExportPlan> planOf(const Invocation& invocation, const QString& ou
     }
     if (!plan)
         return std::nullopt;
-    if (namesFolder(out) && plan->firmware != Firmware::Qmk) {
+    if (namesFolder(out) && (!plan->firmware || !plan->firmware->writeFolder)) {
         *status = invocation.usageError(
             QCoreApplication::translate("chordmap::TableTool",
                                         "-o %1 is a folder, which only --format qmk writes")
@@ -122,21 +121,6 @@ std::optional<ExportPlan> planOf(const Invocation& invocation, const QString& ou
 
 QString outOf(const Invocation& invocation) {
     return invocation.isSet(kOutputOption) ? invocation.value(kOutputOption) : kStdStream;
-}
-
-QByteArray firmwareFile(const ChordTable& table, Firmware firmware,
-                        const FirmwareOptions& options) {
-    const FirmwarePlan plan = planFirmware(table);
-    switch (firmware) {
-    case Firmware::Zmk:
-        return zmkKeymap(plan, options);
-    case Firmware::Qmk:
-        return qmkKeymap(plan, options);
-    case Firmware::Kanata:
-    case Firmware::Vial:
-        break;
-    }
-    return kanataConfig(plan, options);
 }
 
 // Export keeps every name as it is; a name that a spreadsheet would run as
@@ -172,18 +156,19 @@ ChordTable escapedTable(const ChordTable& table) {
 // all the same.
 QByteArray firmwareOutput(const Invocation& invocation, const ExportPlan& plan,
                           const QByteArray& bytes) {
-    const QByteArray written = firmwareFile(readTable(bytes), *plan.firmware, plan.options);
+    const QByteArray written = plan.firmware->write(planFirmware(readTable(bytes)), plan.options);
     const QByteArray notes =
         findingsText(reportedName(invocation.input), firmwareFindings(bytes, *plan.firmware));
     std::fputs(notes.constData(), stderr);
     return written;
 }
 
-// The QMK keymap folder: its files go through the checked save one by one,
-// into the folder, which is made when it is not there.
-int writeQmkFolder(const Invocation& invocation, const ExportPlan& plan, const QByteArray& bytes) {
+// A keymap folder: its files go through the checked save one by one, into
+// the folder, which is made when it is not there.
+int writeFolder(const Invocation& invocation, const ExportPlan& plan, const QByteArray& bytes) {
     const QString folder = *invocation.output;
-    const QList<FirmwareFile> files = qmkKeymapFolder(planFirmware(readTable(bytes)), plan.options);
+    const QList<FirmwareFile> files =
+        plan.firmware->writeFolder(planFirmware(readTable(bytes)), plan.options);
     for (const FirmwareFile& file : files) {
         if (sameFile(invocation.input, folder + file.name))
             return invocation.usageError(
@@ -192,7 +177,7 @@ int writeQmkFolder(const Invocation& invocation, const ExportPlan& plan, const Q
                     .arg(folder + file.name));
     }
     const QByteArray notes =
-        findingsText(reportedName(invocation.input), firmwareFindings(bytes, Firmware::Qmk));
+        findingsText(reportedName(invocation.input), firmwareFindings(bytes, *plan.firmware));
     std::fputs(notes.constData(), stderr);
     if (!QDir().mkpath(folder))
         return outputError(folder, QCoreApplication::translate("chordmap::TableTool",
@@ -233,7 +218,7 @@ int runExport(Invocation& invocation) {
         if (!bytes)
             return kExitFailure;
         if (namesFolder(*invocation.output))
-            return writeQmkFolder(invocation, plan, *bytes);
+            return writeFolder(invocation, plan, *bytes);
         return invocation.writeOutput(firmwareOutput(invocation, plan, *bytes));
     }
     const auto table = invocation.readTable();
