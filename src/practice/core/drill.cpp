@@ -19,6 +19,8 @@ QList<CharWeight> orDefault(const QList<CharWeight>& frequencies) {
     return frequencies.isEmpty() ? englishLetterFrequencies() : frequencies;
 }
 
+} // namespace
+
 QString modeKey(PracticeMode mode) {
     switch (mode) {
     case PracticeMode::Learn:
@@ -30,8 +32,6 @@ QString modeKey(PracticeMode mode) {
     }
     return QString();
 }
-
-} // namespace
 
 PracticeDrill::PracticeDrill(QList<Target> targets, Progress* progress, Settings settings)
     : m_targets(std::move(targets)), m_progress(progress), m_settings(std::move(settings)),
