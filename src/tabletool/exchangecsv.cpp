@@ -63,103 +63,129 @@ struct CsvRecord {
     int line = 0;
 };
 
-// Splits CSV text into records by RFC 4180. Line ends may be CR LF, LF or CR,
-// and quoted fields may hold them. Reading stops after `maxRecords`, which
-// is enough to tell that there are too many. `endLine` is the line after
-// the last one read.
-bool splitCsv(const QByteArray& csv, qsizetype maxRecords, QList<CsvRecord>* records, int* endLine,
-              QString* error) {
-    const qsizetype n = csv.size();
-    qsizetype i = csv.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    int line = 1;
-    // Steps over a line end at i, if there is one.
-    const auto takeLineEnd = [&]() {
-        if (i < n && csv[i] == '\r') {
-            ++i;
-            if (i < n && csv[i] == '\n')
-                ++i;
-        } else if (i < n && csv[i] == '\n') {
-            ++i;
+// Splits CSV text into records by RFC 4180. Line ends may be CR LF, LF or
+// CR, and quoted fields may hold them.
+class CsvSplitter {
+public:
+    CsvSplitter(const QByteArray& csv, QString* error)
+        : m_csv(csv), m_error(error), m_i(csv.startsWith("\xEF\xBB\xBF") ? 3 : 0) {}
+
+    // Reading stops after `maxRecords`, which is enough to tell that there
+    // are too many. `endLine` is the line after the last one read.
+    bool split(qsizetype maxRecords, QList<CsvRecord>* records, int* endLine) {
+        while (m_i < m_csv.size() && records->size() < maxRecords) {
+            CsvRecord record;
+            if (!readRecord(&record))
+                return false;
+            // An empty line is never a slot; spreadsheets and editors leave them.
+            const bool blank = record.fieldCount == 1 && !record.fields[0].quoted &&
+                               record.fields[0].bytes.isEmpty();
+            if (!blank)
+                *records << record;
+        }
+        *endLine = m_line;
+        return true;
+    }
+
+private:
+    bool atFieldEnd() const {
+        return m_i >= m_csv.size() || m_csv[m_i] == ',' || m_csv[m_i] == '\r' || m_csv[m_i] == '\n';
+    }
+
+    // Steps over a line end, if there is one.
+    bool takeLineEnd() {
+        const qsizetype n = m_csv.size();
+        if (m_i < n && m_csv[m_i] == '\r') {
+            ++m_i;
+            if (m_i < n && m_csv[m_i] == '\n')
+                ++m_i;
+        } else if (m_i < n && m_csv[m_i] == '\n') {
+            ++m_i;
         } else {
             return false;
         }
-        ++line;
+        ++m_line;
         return true;
-    };
-    const auto fail = [&](int atLine, qsizetype field, const QString& message) {
-        *error =
+    }
+
+    bool fail(int atLine, qsizetype field, const QString& message) {
+        *m_error =
             QStringLiteral("line %1, field %2: %3").arg(atLine).arg(csvFieldName(field), message);
         return false;
-    };
+    }
 
-    while (i < n && records->size() < maxRecords) {
-        CsvRecord record;
-        record.line = line;
+    bool readRecord(CsvRecord* record) {
+        record->line = m_line;
         for (;;) {
             CsvField field;
-            field.line = line;
-            const qsizetype index = record.fieldCount;
-            if (i < n && csv[i] == '"') {
-                field.quoted = true;
-                ++i;
-                for (;;) {
-                    if (i >= n)
-                        return fail(field.line, index,
-                                    QCoreApplication::translate(
-                                        "chordmap::Import", "the quoted field is never closed"));
-                    if (csv[i] == '"') {
-                        if (i + 1 < n && csv[i + 1] == '"') {
-                            field.bytes += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    const qsizetype before = i;
-                    if (takeLineEnd()) {
-                        field.bytes += csv.mid(before, i - before);
-                        continue;
-                    }
-                    field.bytes += csv[i++];
-                }
-                if (i < n && csv[i] != ',' && csv[i] != '\r' && csv[i] != '\n')
-                    return fail(line, index,
-                                QCoreApplication::translate(
-                                    "chordmap::Import",
-                                    "text after the closing quote; a quote inside a "
-                                    "quoted field is written twice"));
-            } else {
-                while (i < n && csv[i] != ',' && csv[i] != '\r' && csv[i] != '\n') {
-                    if (csv[i] == '"')
-                        return fail(line, index,
-                                    QCoreApplication::translate(
-                                        "chordmap::Import",
-                                        "a quote in a field that does not start with "
-                                        "one; quote the whole field and write the "
-                                        "quote twice"));
-                    field.bytes += csv[i++];
-                }
-            }
-            if (record.fields.size() < kKeptCsvFields)
-                record.fields << field;
-            ++record.fieldCount;
-            if (i < n && csv[i] == ',') {
-                ++i;
+            field.line = m_line;
+            const qsizetype index = record->fieldCount;
+            const bool read = m_i < m_csv.size() && m_csv[m_i] == '"' ? quotedField(&field, index)
+                                                                      : plainField(&field, index);
+            if (!read)
+                return false;
+            if (record->fields.size() < kKeptCsvFields)
+                record->fields << field;
+            ++record->fieldCount;
+            if (m_i < m_csv.size() && m_csv[m_i] == ',') {
+                ++m_i;
                 continue;
             }
             takeLineEnd();
-            break;
+            return true;
         }
-        // An empty line is never a slot; spreadsheets and editors leave them.
-        const bool blank =
-            record.fieldCount == 1 && !record.fields[0].quoted && record.fields[0].bytes.isEmpty();
-        if (!blank)
-            *records << record;
     }
-    *endLine = line;
-    return true;
-}
+
+    bool quotedField(CsvField* field, qsizetype index) {
+        field->quoted = true;
+        ++m_i;
+        for (;;) {
+            if (m_i >= m_csv.size())
+                return fail(field->line, index,
+                            QCoreApplication::translate("chordmap::Import",
+                                                        "the quoted field is never closed"));
+            if (m_csv[m_i] == '"') {
+                if (m_i + 1 < m_csv.size() && m_csv[m_i + 1] == '"') {
+                    field->bytes += '"';
+                    m_i += 2;
+                    continue;
+                }
+                ++m_i;
+                break;
+            }
+            const qsizetype before = m_i;
+            if (takeLineEnd()) {
+                field->bytes += m_csv.mid(before, m_i - before);
+                continue;
+            }
+            field->bytes += m_csv[m_i++];
+        }
+        if (!atFieldEnd())
+            return fail(m_line, index,
+                        QCoreApplication::translate("chordmap::Import",
+                                                    "text after the closing quote; a quote inside "
+                                                    "a quoted field is written twice"));
+        return true;
+    }
+
+    bool plainField(CsvField* field, qsizetype index) {
+        while (!atFieldEnd()) {
+            if (m_csv[m_i] == '"')
+                return fail(m_line, index,
+                            QCoreApplication::translate("chordmap::Import",
+                                                        "a quote in a field that does not start "
+                                                        "with one; quote the whole field and "
+                                                        "write the quote twice"));
+            field->bytes += m_csv[m_i++];
+        }
+        return true;
+    }
+
+    const QByteArray& m_csv;
+    QString* m_error;
+    qsizetype m_i;
+    int m_line = 1;
+};
 
 std::optional<QString> csvText(const CsvField& field) {
     QStringDecoder decode(QStringConverter::Utf8);
@@ -189,101 +215,145 @@ std::optional<QList<int>> csvKeys(const QString& text, Problem* problem) {
     return keys;
 }
 
-std::optional<ChordTable> csvTable(const QList<CsvRecord>& records, int endLine, QString* error) {
-    auto fail = [error](int line, const QString& field, const QString& message) {
-        *error = field.isEmpty()
-                     ? QStringLiteral("line %1: %2").arg(line).arg(message)
-                     : QStringLiteral("line %1, field %2: %3").arg(line).arg(field, message);
-        return std::nullopt;
-    };
-    const QString header = kCsvHeader.join(u',');
-    if (records.isEmpty())
-        return fail(endLine, {},
-                    QCoreApplication::translate("chordmap::Import", "the header %1 is missing")
-                        .arg(header));
-    QStringList headerFields;
-    for (const CsvField& f : records[0].fields)
-        headerFields << QString::fromUtf8(f.bytes);
-    if (headerFields != kCsvHeader)
-        return fail(
-            records[0].line, {},
-            QCoreApplication::translate("chordmap::Import", "the header must be %1").arg(header));
-    const qsizetype slotRecords = records.size() - 1;
-    if (slotRecords > kSlotCount)
-        return fail(
-            records[kSlotCount + 1].line, {},
-            QCoreApplication::translate("chordmap::Import", "a 33rd slot; %1").arg(slotsNeeded()));
+// Reads the records of a CSV table into a table, one slot a record; the
+// first problem ends it, with its place in `error`.
+class CsvTableReader {
+public:
+    explicit CsvTableReader(QString* error) : m_error(error) { m_lineOf.fill(0); }
 
-    ChordTable table = emptyImportedTable();
-    std::array<int, kSlotCount> lineOf;
-    lineOf.fill(0);
-    for (qsizetype r = 1; r < records.size(); ++r) {
-        const CsvRecord& record = records[r];
-        if (record.fieldCount != kCsvFields)
-            return fail(
-                record.line, {},
-                QCoreApplication::translate("chordmap::Import", "%1 fields; each slot has 7: %2")
-                    .arg(record.fieldCount)
-                    .arg(header));
+    std::optional<ChordTable> read(const QList<CsvRecord>& records, int endLine) {
+        if (!checkHeader(records, endLine))
+            return std::nullopt;
+        const qsizetype slotRecords = records.size() - 1;
+        if (slotRecords > kSlotCount) {
+            fail(records[kSlotCount + 1].line, {},
+                 QCoreApplication::translate("chordmap::Import", "a 33rd slot; %1")
+                     .arg(slotsNeeded()));
+            return std::nullopt;
+        }
+        for (qsizetype r = 1; r < records.size(); ++r) {
+            if (!readRecord(records[r]))
+                return std::nullopt;
+        }
+        // Fewer than 32 records, none given twice: name the slots left out.
+        if (slotRecords < kSlotCount) {
+            std::array<bool, kSlotCount> given;
+            for (int slot = 0; slot < kSlotCount; ++slot)
+                given[size_t(slot)] = m_lineOf[size_t(slot)] > 0;
+            fail(endLine, {},
+                 QCoreApplication::translate("chordmap::Import", "%1 (%2 slots given); %3")
+                     .arg(missingSlots(given))
+                     .arg(slotRecords)
+                     .arg(slotsNeeded()));
+            return std::nullopt;
+        }
+        return m_table;
+    }
+
+private:
+    bool fail(int line, const QString& field, const QString& message) {
+        *m_error = field.isEmpty()
+                       ? QStringLiteral("line %1: %2").arg(line).arg(message)
+                       : QStringLiteral("line %1, field %2: %3").arg(line).arg(field, message);
+        return false;
+    }
+
+    bool checkHeader(const QList<CsvRecord>& records, int endLine) {
+        const QString header = kCsvHeader.join(u',');
+        if (records.isEmpty())
+            return fail(endLine, {},
+                        QCoreApplication::translate("chordmap::Import", "the header %1 is missing")
+                            .arg(header));
+        QStringList headerFields;
+        for (const CsvField& f : records[0].fields)
+            headerFields << QString::fromUtf8(f.bytes);
+        if (headerFields != kCsvHeader)
+            return fail(records[0].line, {},
+                        QCoreApplication::translate("chordmap::Import", "the header must be %1")
+                            .arg(header));
+        return true;
+    }
+
+    // The text of each of the record's seven fields.
+    std::optional<QStringList> fieldTexts(const CsvRecord& record) {
+        if (record.fieldCount != kCsvFields) {
+            fail(record.line, {},
+                 QCoreApplication::translate("chordmap::Import", "%1 fields; each slot has 7: %2")
+                     .arg(record.fieldCount)
+                     .arg(kCsvHeader.join(u',')));
+            return std::nullopt;
+        }
         QStringList text;
         for (qsizetype f = 0; f < kCsvFields; ++f) {
             const std::optional<QString> t = csvText(record.fields[f]);
-            if (!t)
-                return fail(
+            if (!t) {
+                fail(
                     record.fields[f].line, kCsvHeader[f],
                     QCoreApplication::translate("chordmap::Import", "the text is not valid UTF-8"));
+                return std::nullopt;
+            }
             text << *t;
         }
-        const auto lineOfField = [&record](qsizetype f) { return record.fields[f].line; };
+        return text;
+    }
 
+    // The slot number of the record's first field, not given before.
+    std::optional<int> slotOf(const CsvRecord& record, const QString& text) {
+        const int line = record.fields[0].line;
         bool ok = false;
-        const QString slotText = text[0].trimmed();
+        const QString slotText = text.trimmed();
         const int slot = slotText.toInt(&ok);
         const bool digits = std::all_of(slotText.cbegin(), slotText.cend(),
                                         [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!ok || !digits || slot < 0 || slot > kLastSlot)
-            return fail(lineOfField(0), QStringLiteral("slot"),
-                        QCoreApplication::translate("chordmap::Import",
-                                                    "%1 is not a slot number from 0 to 31")
-                            .arg(shown(text[0])));
-        if (lineOf[size_t(slot)] > 0)
-            return fail(lineOfField(0), QStringLiteral("slot"),
-                        QCoreApplication::translate("chordmap::Import",
-                                                    "slot %1 is given twice, first on line %2")
-                            .arg(slot)
-                            .arg(lineOf[size_t(slot)]));
-        lineOf[size_t(slot)] = record.line;
+        if (!ok || !digits || slot < 0 || slot > kLastSlot) {
+            fail(line, QStringLiteral("slot"),
+                 QCoreApplication::translate("chordmap::Import",
+                                             "%1 is not a slot number from 0 to 31")
+                     .arg(shown(text)));
+            return std::nullopt;
+        }
+        if (m_lineOf[size_t(slot)] > 0) {
+            fail(line, QStringLiteral("slot"),
+                 QCoreApplication::translate("chordmap::Import",
+                                             "slot %1 is given twice, first on line %2")
+                     .arg(slot)
+                     .arg(m_lineOf[size_t(slot)]));
+            return std::nullopt;
+        }
+        m_lineOf[size_t(slot)] = record.line;
+        return slot;
+    }
 
+    bool readRecord(const CsvRecord& record) {
+        const std::optional<QStringList> text = fieldTexts(record);
+        if (!text)
+            return false;
+        const std::optional<int> slot = slotOf(record, (*text)[0]);
+        if (!slot)
+            return false;
         SlotInput in;
         Problem problem;
-        in.chord = text[1].trimmed();
-        const std::optional<QList<int>> keys = csvKeys(text[2], &problem);
+        in.chord = (*text)[1].trimmed();
+        const std::optional<QList<int>> keys = csvKeys((*text)[2], &problem);
         bool good = keys.has_value();
         if (good) {
             if (!keys->isEmpty())
                 in.keys = keys;
             for (int row = 0; row < kNameRows; ++row)
-                in.names[size_t(row)] = text[3 + (kNameRows - 1 - row)];
+                in.names[size_t(row)] = (*text)[3 + (kNameRows - 1 - row)];
             const auto nameField = [](int row) { return QStringLiteral("row%1").arg(row); };
-            good = putSlot(table, slot, in, nameField, &problem);
+            good = putSlot(m_table, *slot, in, nameField, &problem);
         }
         if (!good)
-            return fail(lineOfField(kCsvHeader.indexOf(problem.field)), problem.field,
+            return fail(record.fields[kCsvHeader.indexOf(problem.field)].line, problem.field,
                         problem.message);
+        return true;
     }
-    // Fewer than 32 records, none given twice: name the slots left out.
-    if (slotRecords < kSlotCount) {
-        std::array<bool, kSlotCount> given;
-        for (int slot = 0; slot < kSlotCount; ++slot)
-            given[size_t(slot)] = lineOf[size_t(slot)] > 0;
-        return fail(endLine, {},
-                    QCoreApplication::translate("chordmap::Import", "%1 (%2 slots given); %3")
-                        .arg(missingSlots(given))
-                        .arg(slotRecords)
-                        .arg(slotsNeeded()));
-    }
-    return table;
-}
+
+    QString* m_error;
+    ChordTable m_table = emptyImportedTable();
+    std::array<int, kSlotCount> m_lineOf;
+};
 
 } // namespace
 
@@ -302,9 +372,9 @@ std::optional<ChordTable> tableFromCsv(const QByteArray& csv, QString* error) {
     QList<CsvRecord> records;
     int endLine = 1;
     // The header, 32 slots and one more, to tell a file with too many.
-    if (!splitCsv(csv, kSlotCount + 2, &records, &endLine, error))
+    if (!CsvSplitter(csv, error).split(kSlotCount + 2, &records, &endLine))
         return std::nullopt;
-    return csvTable(records, endLine, error);
+    return CsvTableReader(error).read(records, endLine);
 }
 
 } // namespace chordmap

@@ -202,7 +202,9 @@ bool jsonSlotInput(const QJsonObject& object, SlotInput* in, Problem* problem) {
     return true;
 }
 
-std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
+// The top level's slots: an object of format, version and slots, and at
+// most 32 of them; nothing, with `error` set, for anything else.
+std::optional<QJsonArray> jsonSlots(const QJsonDocument& doc, QString* error) {
     auto fail = [error](const QString& place, const QString& message) {
         *error = place + QStringLiteral(": ") + message;
         return std::nullopt;
@@ -241,6 +243,18 @@ std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
                     QCoreApplication::translate("chordmap::Import", "%1 slots given; %2")
                         .arg(entries.size())
                         .arg(slotsNeeded()));
+    return entries;
+}
+
+std::optional<ChordTable> jsonTable(const QJsonDocument& doc, QString* error) {
+    auto fail = [error](const QString& place, const QString& message) {
+        *error = place + QStringLiteral(": ") + message;
+        return std::nullopt;
+    };
+    const std::optional<QJsonArray> listed = jsonSlots(doc, error);
+    if (!listed)
+        return std::nullopt;
+    const QJsonArray& entries = *listed;
 
     ChordTable table = emptyImportedTable();
     std::array<int, kSlotCount> entryOf;
