@@ -5,7 +5,6 @@
 
 #include "tabletool/checker.h"
 #include "tabletool/findingsreport.h"
-#include "tabletool/firmwareexport.h"
 #include "tabletool/firmwarefindings.h"
 
 #include <QCoreApplication>
@@ -38,7 +37,7 @@ int report(const Invocation& invocation, const QList<Finding>& findings) {
 } // namespace
 
 int runCheck(Invocation& invocation) {
-    std::optional<Firmware> board;
+    const FirmwareDescriptor* board = nullptr;
     if (invocation.isSet(kFirmware)) {
         board = firmwareNamed(invocation.value(kFirmware));
         if (!board)

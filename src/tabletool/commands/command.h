@@ -183,5 +183,6 @@ int runExport(Invocation& invocation);
 int prepareImport(Invocation& invocation);
 int runImport(Invocation& invocation);
 int runStats(Invocation& invocation);
+int runFree(Invocation& invocation);
 
 } // namespace chordmap

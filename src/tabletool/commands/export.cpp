@@ -7,7 +7,6 @@
 #include "tabletool/escaping.h"
 #include "tabletool/exchange.h"
 #include "tabletool/findingsreport.h"
-#include "tabletool/firmwareexport.h"
 #include "tabletool/firmwarefindings.h"
 #include "tabletool/toolio.h"
 
@@ -27,37 +26,34 @@ const QString kTimeout = QStringLiteral("timeout");
 // a firmware where the pad's keys are and how long a chord may take.
 struct ExportPlan {
     std::optional<Exchange> exchange;
-    std::optional<Firmware> firmware;
+    const FirmwareDescriptor* firmware = nullptr; // one with a writer
     FirmwareOptions options;
 };
 
 std::optional<ExportPlan> planNamed(const QString& name) {
     if (const auto exchange = exchangeFormat(name))
-        return ExportPlan{exchange, std::nullopt, {}};
-    const auto firmware = firmwareNamed(name);
-    if (firmware && *firmware != Firmware::Vial)
+        return ExportPlan{exchange, nullptr, {}};
+    const FirmwareDescriptor* firmware = firmwareNamed(name);
+    if (firmware && firmware->write)
         return ExportPlan{std::nullopt, firmware, {}};
     return std::nullopt;
 }
 
 // The format that OUT's extension names, if any.
 std::optional<ExportPlan> planOfFile(const QString& out) {
-    const QString suffix = QFileInfo(out).suffix().toLower();
-    if (suffix == QLatin1String("keymap"))
-        return ExportPlan{std::nullopt, Firmware::Zmk, {}};
-    if (suffix == QLatin1String("c"))
-        return ExportPlan{std::nullopt, Firmware::Qmk, {}};
-    if (suffix == QLatin1String("kbd"))
-        return ExportPlan{std::nullopt, Firmware::Kanata, {}};
+    const QString suffix = QFileInfo(out).suffix();
+    if (const FirmwareDescriptor* firmware = firmwareWithExtension(suffix))
+        return ExportPlan{std::nullopt, firmware, {}};
     if (const auto exchange = exchangeFormat(suffix))
-        return ExportPlan{exchange, std::nullopt, {}};
+        return ExportPlan{exchange, nullptr, {}};
     return std::nullopt;
 }
 
 // Reads --positions and --timeout into `options`; an exit status on a
 // usage error, -1 when they are fine.
-int readFirmwareOptions(const Invocation& invocation, Firmware firmware, FirmwareOptions* options) {
-    options->positions = defaultPositions(firmware);
+int readFirmwareOptions(const Invocation& invocation, const FirmwareDescriptor& firmware,
+                        FirmwareOptions* options) {
+    options->positions = firmware.defaultPositions();
     if (invocation.isSet(kPositions)) {
         QString error;
         const auto parsed = parsePositions(firmware, invocation.value(kPositions), &error);
@@ -107,21 +103,6 @@ QString outOf(const Invocation& invocation) {
     return invocation.isSet(kOutputOption) ? invocation.value(kOutputOption) : kStdStream;
 }
 
-QByteArray firmwareFile(const ChordTable& table, Firmware firmware,
-                        const FirmwareOptions& options) {
-    const FirmwarePlan plan = planFirmware(table);
-    switch (firmware) {
-    case Firmware::Zmk:
-        return zmkKeymap(plan, options);
-    case Firmware::Qmk:
-        return qmkKeymap(plan, options);
-    case Firmware::Kanata:
-    case Firmware::Vial:
-        break;
-    }
-    return kanataConfig(plan, options);
-}
-
 // Export keeps every name as it is; a name that a spreadsheet would run as
 // a formula is only pointed out, on standard error.
 void warnOfFormulas(const ChordTable& table) {
@@ -155,7 +136,7 @@ ChordTable escapedTable(const ChordTable& table) {
 // all the same.
 QByteArray firmwareOutput(const Invocation& invocation, const ExportPlan& plan,
                           const QByteArray& bytes) {
-    const QByteArray written = firmwareFile(readTable(bytes), *plan.firmware, plan.options);
+    const QByteArray written = plan.firmware->write(planFirmware(readTable(bytes)), plan.options);
     const QByteArray notes =
         findingsText(reportedName(invocation.input), firmwareFindings(bytes, *plan.firmware));
     std::fputs(notes.constData(), stderr);
