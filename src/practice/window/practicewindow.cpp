@@ -521,7 +521,14 @@ void PracticeWindow::refreshStatistics() {
         m_statsPage->layout()->addWidget(m_statsView);
         m_statsView->show();
     }
-    QList<SessionRecord> sessions = m_store->progress().sessions();
+    // The chart compares like with like: the sessions of this mode (those
+    // recorded before modes were kept count as Learn).
+    const QString mode = modeKey(m_drill->mode());
+    QList<SessionRecord> sessions;
+    for (const SessionRecord& s : m_store->progress().sessions()) {
+        if (s.mode == mode || (s.mode.isEmpty() && m_drill->mode() == PracticeMode::Learn))
+            sessions.append(s);
+    }
     if (m_drill->session().attempts > 0)
         sessions.append(m_drill->session());
     m_statsView->showPicture(
