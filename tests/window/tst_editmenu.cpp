@@ -130,6 +130,7 @@ private slots:
     void arrowsMoveTheSelectedSlot();
     void enterEditsAndEscLeaves();
     void padKeysToggleFromTheKeyboard();
+    void tabReachesEveryPadKey();
     void suggestLightsTheEasiestFreeChord();
     void thousandRandomEditsUndoneAndRedone();
 };
@@ -482,6 +483,24 @@ void TestEditMenu::padKeysToggleFromTheKeyboard() {
     QCOMPARE(key->focusPolicy(), Qt::TabFocus);
     QTest::keyClick(w->kshift(), Qt::Key_Space);
     QVERIFY(w->kshift()->lit);
+}
+
+void TestEditMenu::tabReachesEveryPadKey() {
+    auto w = activeWindow();
+    w->kclear()->setFocus(Qt::TabFocusReason);
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 200 && reached.size() < 200; ++i) {
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now);
+        reached.insert(now);
+        // Inside a list Tab goes from cell to cell; Ctrl+Tab leaves it.
+        QTest::keyClick(now, Qt::Key_Tab,
+                        qobject_cast<cblistbox*>(now) ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    for (int k = 0; k < kPadKeys; ++k)
+        QVERIFY2(reached.contains(w->pix(k)), qPrintable(QString::number(k)));
+    for (cbkey* key : {w->kshift(), w->knum(), w->cbkey2()})
+        QVERIFY(reached.contains(key));
 }
 
 void TestEditMenu::suggestLightsTheEasiestFreeChord() {
