@@ -43,7 +43,7 @@ char16_t typedChar(const FirmwareOutput& output) {
 // Every character the table types, by the fewest keys (then the lowest slot).
 class Strokes {
 public:
-    explicit Strokes(const ChordTable& table) : m_plan(planFirmware(table)) {
+    explicit Strokes(const ChordTable& table) : m_plan(typingChords(planFirmware(table))) {
         const FirmwareChord* shift = nullptr;
         for (const FirmwareChord& chord : m_plan.chords) {
             if (chord.plain.kind == FirmwareOutput::ShiftLayer &&
