@@ -12,6 +12,8 @@
 #include "tabletool/findingsreport.h"
 #include "tabletool/firmwareexport.h"
 #include "tabletool/firmwarefindings.h"
+#include "tabletool/import/firmwareimport.h"
+#include "tabletool/import/importcommand.h"
 #include "tabletool/layoutstats.h"
 #include "tabletool/lookup.h"
 #include "tabletool/toolio.h"
@@ -192,6 +194,43 @@ std::optional<QByteArray> readOrReport(const QString& file, ReadKind kind = Read
     return bytes;
 }
 
+// --from, --positions and --layer, which import and check --against read
+// a keymap with.
+struct FirmwareOptionSet {
+    const QCommandLineOption from{
+        QStringLiteral("from"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "The keymap's firmware: zmk, qmk, kanata or vial; without "
+                                    "it, from the extension (.keymap, .c, .def, .kbd, .vil)."),
+        QStringLiteral("FIRMWARE")};
+    const QCommandLineOption positions{
+        QStringLiteral("positions"),
+        QCoreApplication::translate(
+            "chordmap::TableTool",
+            "Where pad keys 0-15 are on the board, as export takes them (Vial: places in the "
+            "layout's matrix, row by row)."),
+        QStringLiteral("P0,...,P15")};
+    const QCommandLineOption layer{
+        QStringLiteral("layer"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "The layer read as the base layer (name row 1); default 0."),
+        QStringLiteral("N")};
+
+    void addTo(CommandLine& line) const {
+        line.addOption(from);
+        line.addOption(positions);
+        line.addOption(layer);
+    }
+    bool anySet(const CommandLine& line) const {
+        return line.isSet(from) || line.isSet(positions) || line.isSet(layer);
+    }
+    std::optional<FirmwareImportRequest> request(const CommandLine& line, const QString& in,
+                                                 const QString& out, QString* error) const {
+        return firmwareRequest({line.value(from), line.value(positions), line.value(layer)}, in,
+                               out, error);
+    }
+};
+
 int runCheck(const QStringList& arguments) {
     CommandLine line(
         QStringLiteral("check"),
@@ -214,10 +253,19 @@ int runCheck(const QStringList& arguments) {
         QCoreApplication::translate("chordmap::TableTool",
                                     "Ends the text form with a line that counts the findings, "
                                     "also when there are none."));
+    const QCommandLineOption against(
+        QStringLiteral("against"),
+        QCoreApplication::translate("chordmap::TableTool",
+                                    "Compares the table with the chords of a ZMK, QMK, kanata or "
+                                    "Vial keymap and lists each chord that differs."),
+        QStringLiteral("KEYMAP"));
+    const FirmwareOptionSet firmwareOptions;
     line.addOption(format);
     line.addOption(quiet);
     line.addOption(firmware);
     line.addOption(verbose);
+    line.addOption(against);
+    firmwareOptions.addTo(line);
     line.addPositional(QStringLiteral("FILE"), fileHelp(), QStringLiteral("FILE"));
     if (const int status = line.parse(arguments); status >= 0)
         return status;
@@ -226,6 +274,22 @@ int runCheck(const QStringList& arguments) {
     if (operands.size() != 1)
         return line.error(
             QCoreApplication::translate("chordmap::TableTool", "check takes one FILE"));
+    if (line.isSet(against)) {
+        const QString keymap = line.value(against);
+        if (!usableName(keymap) || !usableName(operands[0]))
+            return line.error(QCoreApplication::translate("chordmap::TableTool", "FILE is empty"));
+        if (keymap == kStdStream && operands[0] == kStdStream)
+            return line.error(QCoreApplication::translate(
+                "chordmap::TableTool", "FILE and --against cannot both read standard input"));
+        QString error;
+        const auto request = firmwareOptions.request(line, keymap, kStdStream, &error);
+        if (!request)
+            return line.error(error);
+        return runCheckAgainst(*request, operands[0]);
+    }
+    if (firmwareOptions.anySet(line))
+        return line.error(QCoreApplication::translate(
+            "chordmap::TableTool", "--from, --positions and --layer go with --against"));
     const auto json = wantsJson(line, format);
     if (!json)
         return line.error(
@@ -662,7 +726,10 @@ int runImport(const QStringList& arguments) {
         QStringLiteral("import"),
         QCoreApplication::translate("chordmap::TableTool",
                                     "Makes a table file from JSON or CSV as export writes them. "
-                                    "Bad input writes nothing and exits with 2."));
+                                    "Bad input writes nothing and exits with 2. With --from, or "
+                                    "for a keymap ending in .keymap, .c, .def, .kbd or .vil, "
+                                    "reads the chords of a ZMK, QMK, kanata or Vial keymap "
+                                    "instead."));
     const QCommandLineOption format(
         QStringLiteral("format"),
         QCoreApplication::translate(
@@ -670,8 +737,10 @@ int runImport(const QStringList& arguments) {
         QStringLiteral("FORMAT"));
     const QCommandLineOption output = outputOption(QCoreApplication::translate(
         "chordmap::TableTool", "The table file to write (.cbt); - for standard output."));
+    const FirmwareOptionSet firmwareOptions;
     line.addOption(format);
     line.addOption(output);
+    firmwareOptions.addTo(line);
     line.addPositional(QStringLiteral("IN"),
                        QCoreApplication::translate("chordmap::TableTool",
                                                    "The JSON or CSV file; - reads standard input."),
@@ -683,10 +752,28 @@ int runImport(const QStringList& arguments) {
     if (operands.size() != 1)
         return line.error(
             QCoreApplication::translate("chordmap::TableTool", "import takes one IN"));
+    const QString in = operands[0];
+    // A keymap: --from names its firmware, or IN's extension does.
+    if (line.isSet(firmwareOptions.from) ||
+        (!line.isSet(format) && in != kStdStream && firmwareOfImportFile(in))) {
+        if (line.isSet(format))
+            return line.error(QCoreApplication::translate(
+                "chordmap::TableTool", "--format is for JSON and CSV; a keymap takes --from"));
+        const QString out = line.isSet(output) ? line.value(output) : kStdStream;
+        QString error;
+        const auto request = firmwareOptions.request(line, in, out, &error);
+        if (!request)
+            return line.error(error);
+        if (const int status = checkOutput(line, in, out); status >= 0)
+            return status;
+        return runFirmwareImport(*request);
+    }
+    if (firmwareOptions.anySet(line))
+        return line.error(QCoreApplication::translate(
+            "chordmap::TableTool", "--positions and --layer are for keymaps (--from)"));
     if (!line.isSet(output))
         return line.error(
             QCoreApplication::translate("chordmap::TableTool", "import needs -o OUT.cbt"));
-    const QString in = operands[0];
     const QString out = line.value(output);
     std::optional<Exchange> kind;
     if (line.isSet(format)) {
@@ -794,6 +881,8 @@ QString generalHelp() {
         "                                  a firmware file for a 16-key pad [-o OUT]\n"
         "  stats FILE [--text TEXT]        layout figures for comparing tables\n"
         "  import IN -o OUT.cbt            a table file from JSON or CSV\n"
+        "  import KEYMAP --from zmk|qmk|kanata|vial [-o OUT.cbt]\n"
+        "                                  a table file from a firmware keymap's chords\n"
         "\n"
         "A FILE of - reads standard input. Slots are 0 to 31, keys 0 to 15 (row by row\n"
         "from the top left), name rows 0 to 3 as in the window.\n"
