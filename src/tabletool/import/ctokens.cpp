@@ -149,7 +149,7 @@ QList<CToken> tokenizeC(const QString& text, int file, const QString& fileName,
             add(CToken::Identifier, from, i, line);
             continue;
         }
-        if (c.isDigit()) {
+        if (c >= u'0' && c <= u'9') {
             while (i < n && (isIdentChar(text[i]) || text[i] == u'.'))
                 ++i;
             add(CToken::Number, from, i, line);
@@ -210,8 +210,9 @@ private:
             m_out.findings.append({{m_out.files.value(file), line}, message});
     }
 
-    // Every token that expansion makes counts, so that no input can make it
-    // work longer than the limit allows.
+    // Every token that a macro's expansion makes counts (the input's own
+    // tokens are bounded by the file size), so that no #define can make the
+    // preprocessor work longer than the limit allows.
     bool overBudget() const { return m_work > m_limits.tokens; }
 
     void processFile(int file, const QString& text, const QString& canonical, int depth) {
@@ -230,11 +231,18 @@ private:
                 const QList<CToken> directive = tokens.mid(i + 1, end - i - 1);
                 const int line = tokens[i].line;
                 i = end;
-                if (!run.isEmpty()) {
-                    expandInto(run);
-                    run.clear();
+                if (isDirective(directive)) {
+                    if (!run.isEmpty()) {
+                        expandInto(run);
+                        run.clear();
+                    }
+                    handleDirective(directive, file, line, depth, &conditionals, active());
+                } else if (active()) {
+                    // Devicetree's own "#binding-cells" and the like: the
+                    // preprocessor of a ZMK build passes such lines on.
+                    run.append(tokens[i - directive.size() - 1]);
+                    run.append(directive);
                 }
-                handleDirective(directive, file, line, depth, &conditionals, active());
                 continue;
             }
             if (active())
@@ -247,6 +255,17 @@ private:
             finding(file, c.line, tr("this #if has no #endif"));
         if (!canonical.isEmpty())
             m_includeStack.removeLast();
+    }
+
+    static bool isDirective(const QList<CToken>& d) {
+        static const QStringList words = {
+            QStringLiteral("ifdef"),  QStringLiteral("ifndef"), QStringLiteral("if"),
+            QStringLiteral("elif"),   QStringLiteral("else"),   QStringLiteral("endif"),
+            QStringLiteral("define"), QStringLiteral("undef"),  QStringLiteral("include"),
+            QStringLiteral("pragma"), QStringLiteral("error"),  QStringLiteral("warning"),
+            QStringLiteral("line")};
+        // A lone "#" is the null directive.
+        return d.isEmpty() || words.contains(d[0].text);
     }
 
     void handleDirective(const QList<CToken>& d, int file, int line, int depth,
@@ -293,9 +312,6 @@ private:
             m_macros.remove(d[1].text);
         else if (word == QLatin1String("include"))
             include(d, file, line, depth);
-        else if (word != QLatin1String("pragma") && word != QLatin1String("error") &&
-                 word != QLatin1String("warning") && word != QLatin1String("line"))
-            finding(file, line, tr("#%1 is not understood; left alone").arg(word));
     }
 
     void define(const QList<CToken>& d, int file, int line) {
@@ -424,10 +440,6 @@ private:
                     return;
                 if (t.kind != CToken::Identifier || !m_pp.m_macros.contains(t.text) ||
                     isDisabled(t.text)) {
-                    if (++m_pp.m_work > m_pp.m_limits.tokens) {
-                        m_pp.stop(t);
-                        return;
-                    }
                     out->append(t);
                     continue;
                 }

@@ -78,8 +78,9 @@ std::optional<FirmwareImportRequest> firmwareRequest(const FirmwareArguments& ar
     request.firmware = *firmware;
     request.positions = defaultPositions(*firmware);
     if (!arguments.positions.isEmpty()) {
-        // Vial's places are numbers, as ZMK's are.
-        const Firmware rule = *firmware == Firmware::Vial ? Firmware::Zmk : *firmware;
+        // A keymap's places are numbers, as ZMK's key positions are; QMK's
+        // are not limited to the 4 x 4 layout that export writes.
+        const Firmware rule = *firmware == Firmware::Kanata ? Firmware::Kanata : Firmware::Zmk;
         const auto parsed = parsePositions(rule, arguments.positions, error);
         if (!parsed)
             return std::nullopt;

@@ -16,8 +16,8 @@ namespace chordmap {
 
 namespace {
 
-QString tr(const char* text, int n = -1) {
-    return QCoreApplication::translate("chordmap::Import", text, nullptr, n);
+QString tr(const char* text) {
+    return QCoreApplication::translate("chordmap::Import", text);
 }
 
 QString keysWords(const QList<int>& keys) {
@@ -80,9 +80,9 @@ public:
                 put(*keys, 0, combo.binding);
         }
         if (otherLayers > 0)
-            report(firstOther, tr("%n combo(s) of other layers than %1 and the Shift layer, the "
-                                  "first here, are no part of the table; left out",
-                                  otherLayers)
+            report(firstOther, tr("%1 combos of other layers than %2 and the Shift layer, the "
+                                  "first here, are no part of the table; left out")
+                                   .arg(otherLayers)
                                    .arg(m_base));
         deriveShiftedNames();
         fill();
@@ -232,12 +232,14 @@ private:
         }
         Entry& e = m_entries[*it];
         if (e.set[row]) {
-            if (e.name[row] != name)
-                report(b.site, tr("%1 types \"%2\" here but \"%3\" at line %4 (%5); the first "
-                                  "is kept")
-                                   .arg(keysWords(keys), name, e.name[row])
-                                   .arg(e.site[row].line)
-                                   .arg(e.site[row].file));
+            if (e.name[row] != name) {
+                const SourceSite& first = e.site[row];
+                const QString where = first.file == b.site.file
+                                          ? tr("line %1").arg(first.line)
+                                          : QStringLiteral("%1:%2").arg(first.file).arg(first.line);
+                report(b.site, tr("%1 types \"%2\" here but \"%3\" at %4; the first is kept")
+                                   .arg(keysWords(keys), name, e.name[row], where));
+            }
             return;
         }
         e.set[row] = true;
@@ -298,9 +300,9 @@ private:
             ++slot;
         }
         if (left > 0)
-            report(firstLeft, tr("%n chord(s) more than the table's 32 slots, from here on; left "
-                                 "out",
-                                 left));
+            report(firstLeft, tr("%1 more chords than the table's 32 slots hold, from here on; "
+                                 "left out")
+                                  .arg(left));
     }
 
     const Keymap& m_keymap;

@@ -171,6 +171,15 @@ constexpr Alias kQmkAliases[] = {
     {"KC_LWIN", "KC_LGUI", false},
 };
 
+// QMK's names before its 2022 keycode rename, which Vial still writes into
+// its .vil files (QMK's quantum/keycode_legacy.h kept them for a while).
+constexpr Alias kQmkLegacyAliases[] = {
+    {"KC_BSPACE", "KC_BSPC", false},   {"KC_SCOLON", "KC_SCLN", false},
+    {"KC_LBRACKET", "KC_LBRC", false}, {"KC_RBRACKET", "KC_RBRC", false},
+    {"KC_BSLASH", "KC_BSLS", false},   {"KC_LSHIFT", "KC_LSFT", false},
+    {"KC_LCTRL", "KC_LCTL", false},
+};
+
 // Kanata's key names (parser/src/keys/mod.rs), ASCII spellings only.
 constexpr Alias kKanataAliases[] = {
     {"KeyA", "a", false},
@@ -297,7 +306,11 @@ std::optional<NamedKey> firmwareKeyNamed(KeySpelling spelling, const QString& na
     if (const UsKey* key = usKeyNamed(spelling, name))
         return NamedKey{key, false};
     static const auto zmk = aliasHash(KeySpelling::Zmk, kZmkAliases);
-    static const auto qmk = aliasHash(KeySpelling::Qmk, kQmkAliases);
+    static const auto qmk = [] {
+        auto hash = aliasHash(KeySpelling::Qmk, kQmkAliases);
+        hash.insert(aliasHash(KeySpelling::Qmk, kQmkLegacyAliases));
+        return hash;
+    }();
     static const auto kanata = aliasHash(KeySpelling::Kanata, kKanataAliases);
     const auto& hash = spelling == KeySpelling::Zmk   ? zmk
                        : spelling == KeySpelling::Qmk ? qmk
@@ -317,9 +330,10 @@ QList<FirmwareKeyAlias> firmwareKeyAliases(KeySpelling spelling) {
     };
     if (spelling == KeySpelling::Zmk)
         add(kZmkAliases);
-    else if (spelling == KeySpelling::Qmk)
+    else if (spelling == KeySpelling::Qmk) {
         add(kQmkAliases);
-    else
+        add(kQmkLegacyAliases);
+    } else
         add(kKanataAliases);
     return list;
 }

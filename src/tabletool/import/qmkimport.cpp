@@ -70,8 +70,7 @@ public:
 // keymap's own sends, plainly and when the keymap finds the Shift layer on.
 class Actions {
 public:
-    Actions(const Tokens& tokens, const QmkNames& names, QList<ImportFinding>* findings)
-        : m_s(tokens), m_names(names), m_findings(findings) {
+    Actions(const Tokens& tokens, const QmkNames& names) : m_s(tokens), m_names(names) {
         // The keymap's own functions, whose bodies a case may call.
         for (qsizetype i = 0; i + 1 < m_s.t.size(); ++i) {
             if (m_s.t[i].kind == CToken::Identifier && m_s.t[i + 1].is("(") &&
@@ -285,7 +284,6 @@ private:
 
     const Tokens& m_s;
     const QmkNames& m_names;
-    QList<ImportFinding>* m_findings;
     QHash<QString, qsizetype> m_functions;
     QHash<QString, QmkCustomKey> m_custom;
 };
@@ -494,7 +492,7 @@ Keymap readQmkKeymap(const KeymapSource& source) {
     QmkNames names;
     QStringList ownKeycodes;
     readEnums(s, &names, &ownKeycodes);
-    Actions actions(s, names, &keymap.findings);
+    Actions actions(s, names);
     actions.readCases();
     names.custom = actions.custom();
 

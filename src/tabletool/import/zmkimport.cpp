@@ -130,14 +130,16 @@ private:
         return text;
     }
 
+    // The child `name` of `parent`; a node written twice is one node, as
+    // devicetree merges them.
     int child(int parent, const QString& name, int token) {
-        for (int c : m_nodes[parent].children) {
-            if (m_nodes[c].name == name)
-                return c;
-        }
+        const auto key = qMakePair(parent, name);
+        if (const auto it = m_children.constFind(key); it != m_children.constEnd())
+            return *it;
         m_nodes.append(DtNode{name, QString(), token, {}, {}});
         const int index = static_cast<int>(m_nodes.size() - 1);
         m_nodes[parent].children.append(index);
+        m_children.insert(key, index);
         return index;
     }
 
@@ -227,6 +229,7 @@ private:
     qsizetype m_pos = 0;
     QList<DtNode> m_nodes;
     QHash<QString, int> m_labels;
+    QHash<QPair<int, QString>, int> m_children;
     QList<ImportFinding>* m_findings = nullptr;
 };
 
