@@ -3,6 +3,9 @@
 // Records of targets and sessions: answered prompts, medians, look-ups.
 #include "progress/progress.h"
 
+#include "progress/median.h"
+
+#include "progress/answer.h"
 #include "progress/smoothing.h"
 
 #include <algorithm>
@@ -13,18 +16,6 @@ namespace {
 
 QString recordKey(const QString& name, int row, const QString& chord) {
     return name + QLatin1Char('\t') + QString::number(row) + QLatin1Char('\t') + chord;
-}
-
-std::optional<double> median(QList<int> values) {
-    if (values.isEmpty())
-        return std::nullopt;
-    const qsizetype mid = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + mid, values.end());
-    const double upper = values[mid];
-    if (values.size() % 2 == 1)
-        return upper;
-    const double lower = *std::max_element(values.begin(), values.begin() + mid);
-    return (lower + upper) / 2.0;
 }
 
 } // namespace
@@ -85,22 +76,10 @@ const TargetRecord* Progress::findKey(const QString& key) const {
 }
 
 TargetRecord& Progress::recordAttempt(const Target& target, std::optional<int> timeMs, bool missed,
-                                      const QStringList& instead, double targetMs) {
+                                      const QStringList& instead) {
     TargetRecord& r = record(target);
-    ++r.attempts;
-    if (missed)
-        ++r.misses;
-    if (timeMs)
-        r.timesMs.append(*timeMs);
-    r.recentRight.append(!missed);
-    while (r.recentRight.size() > kAccuracyWindow)
-        r.recentRight.removeFirst();
-    // A miss weighs in even without a time: it is a fixed penalty.
-    if (missed || timeMs)
-        r.smoothedMs =
-            smoothedTimeMs(r.smoothedMs, promptSampleMs(missed, timeMs.value_or(0), targetMs));
-    for (const QString& typed : instead)
-        ++r.typedInstead[typed];
+    applyAnswer(r, missed, timeMs ? std::optional<qint64>(*timeMs) : std::nullopt, instead,
+                std::nullopt, QDateTime());
     return r;
 }
 

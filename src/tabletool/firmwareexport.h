@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Exporting a table as a ZMK, QMK or kanata file.
+// Exporting a table as a ZMK, QMK or kanata file: the options, writers and notes.
 #pragma once
 
 #include "table/chordtable.h"
@@ -15,9 +15,8 @@ namespace chordmap {
 
 enum class Firmware { Zmk, Qmk, Kanata, Vial };
 
-// "zmk", "qmk", "kanata" or "vial" (in any letter case) to the firmware.
-std::optional<Firmware> firmwareNamed(const QString& name);
-QString firmwareName(Firmware firmware);
+// The firmwares' names, files, positions and limits are in their
+// descriptors (firmwaretable.h).
 
 // How the 16 pad keys, in pattern order, reach the board.
 struct FirmwareOptions {
@@ -27,18 +26,35 @@ struct FirmwareOptions {
     int timeoutMs = 50;
 };
 
-// 0-15, and for kanata the 4 x 4 block at the left of a US keyboard.
-QStringList defaultPositions(Firmware firmware);
-
-// Reads --positions: 16 comma-separated entries, no repeats, numbers for
-// ZMK and QMK (0-15 for QMK), known key names for kanata. On failure
-// returns nothing and sets `error`.
-std::optional<QStringList> parsePositions(Firmware firmware, const QString& text, QString* error);
-
 // The complete files.
 QByteArray zmkKeymap(const FirmwarePlan& plan, const FirmwareOptions& options);
 QByteArray qmkKeymap(const FirmwarePlan& plan, const FirmwareOptions& options);
 QByteArray kanataConfig(const FirmwarePlan& plan, const FirmwareOptions& options);
+
+// One file of an export that writes a folder, by its name there.
+struct FirmwareFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// The QMK export as a keymap folder: keymap.c, with rules.mk and config.h
+// as files instead of lines in its first comment.
+QList<FirmwareFile> qmkKeymapFolder(const FirmwarePlan& plan, const FirmwareOptions& options);
+
+// The combo nodes that the ZMK export writes, in order: for each chord of
+// two or more keys one on the base layer and, when there is a Shift layer,
+// one on it. ZMK's limit of combos per key position counts these.
+struct ZmkComboNode {
+    int chord = 0; // index into the plan's chords
+    int layer = 0;
+};
+QList<ZmkComboNode> zmkComboNodes(const FirmwarePlan& plan);
+
+// For the comments of the files, already comment-safe: a chord's slot and
+// name (slot 4 "o"), and what an output types, in words ("O", "Enter",
+// "Ctrl for the next key", "nothing"); `name` is the table's name for it.
+QString chordInWords(const FirmwareChord& chord);
+QString typedInWords(const FirmwareOutput& output, const QString& name);
 
 // Text for a comment in any of the files: printable ASCII stays, other
 // characters become U+XXXX, and nothing can end the comment.

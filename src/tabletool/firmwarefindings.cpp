@@ -22,18 +22,7 @@ const QString kComboTooLong = QStringLiteral("combo-too-long");
 const QString kSingleKeyCombo = QStringLiteral("single-key-combo");
 const QString kNotExportable = QStringLiteral("not-exportable");
 const QString kTooManyCombosPerKey = QStringLiteral("too-many-combos-per-key");
-
-// ZMK's default for CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO and for
-// CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY (zmk.dev/docs/config/combos, the
-// Kconfig table; releases before the settings were dropped).
-constexpr int kZmkKeysPerCombo = 4;
-constexpr int kZmkCombosPerKey = 5;
-// QMK's MAX_COMBO_LENGTH without EXTRA_LONG_COMBOS
-// (docs.qmk.fm/features/combo; quantum/process_keycode/process_combo.h).
-constexpr int kQmkKeysPerCombo = 8;
-// Vial's combo editor takes four keys per combo (get.vial.today/manual,
-// "Combos").
-constexpr int kVialKeysPerCombo = 4;
+const QString kUnboundChord = QStringLiteral("unbound-chord");
 
 // "keys 0+5", or "key 3" for a single key.
 QString keysOf(const QList<int>& keys) {
@@ -42,15 +31,16 @@ QString keysOf(const QList<int>& keys) {
 
 class FirmwareChecker {
 public:
-    FirmwareChecker(const QByteArray& bytes, Firmware firmware)
-        : m_layout(layoutOf(bytes)), m_plan(planFirmware(readTable(bytes))), m_firmware(firmware),
-          m_name(firmwareName(firmware)) {}
+    FirmwareChecker(const QByteArray& bytes, const FirmwareDescriptor& firmware)
+        : m_layout(layoutOf(bytes)), m_plan(planFirmware(readTable(bytes))),
+          m_limits(firmware.limits), m_name(QLatin1String(firmware.displayName)) {}
 
     QList<Finding> run() {
         checkContained();
         for (const FirmwareChord& chord : m_plan.chords)
             checkLength(chord);
         checkCombosPerKey();
+        checkUnbound();
         checkNames();
         std::stable_sort(m_findings.begin(), m_findings.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
@@ -75,8 +65,12 @@ private:
     // One finding per shorter chord, naming every chord it lies inside.
     void checkContained() {
         QMap<int, QList<int>> longerOf;
-        for (const auto& [a, b] : containedChords(m_plan))
-            longerOf[a] << b;
+        for (const auto& [a, b] : containedChords(m_plan)) {
+            // A chord that types nothing cannot be typed by mistake.
+            const FirmwareChord& shorter = m_plan.chords[a];
+            if (!shorter.typesNothing(false) || !shorter.typesNothing(true))
+                longerOf[a] << b;
+        }
         for (auto it = longerOf.cbegin(); it != longerOf.cend(); ++it) {
             const FirmwareChord& shorter = m_plan.chords[it.key()];
             QList<int> slotList{shorter.slot};
@@ -106,77 +100,75 @@ private:
         const int line = patternLine(chord.slot);
         if (keys == 1) {
             // Vial's combos are edited as two to four keys
-            // (get.vial.today/manual, "Combos"); the QMK export binds a
-            // single key on the layer instead, so only Vial is told.
-            if (m_firmware == Firmware::Vial)
+            // (get.vial.today/manual, "Combos"); the exports bind a single
+            // key on the layer instead, so only such a firmware is told, and
+            // not of a key that types nothing.
+            if (!m_limits.singleKeyCombos && !chord.typesNothing(false))
                 add(kSingleKeyCombo, Severity::Warning, {chord.slot}, lines, line,
                     QCoreApplication::translate(
                         "chordmap::Check",
-                        "the chord of slot %1 is the single key %2; a Vial combo "
+                        "the chord of slot %1 is the single key %2; a %3 combo "
                         "needs two keys or more, so give the key this binding in the "
                         "keymap instead")
-                        .arg(chord.slot)
-                        .arg(chord.keys[0]));
+                        .arg(QString::number(chord.slot), QString::number(chord.keys[0]), m_name));
             return;
         }
-        int limit = 0;
-        QString setting;
-        switch (m_firmware) {
-        case Firmware::Zmk:
-            limit = kZmkKeysPerCombo;
-            setting =
-                QCoreApplication::translate(
-                    "chordmap::Check", "; ZMK releases with CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO "
-                                       "need it set to %1 or more")
-                    .arg(keys);
-            break;
-        case Firmware::Qmk:
-            limit = kQmkKeysPerCombo;
-            setting = QCoreApplication::translate(
-                "chordmap::Check", "; QMK needs #define EXTRA_LONG_COMBOS in config.h, which "
-                                   "the exported file lists");
-            break;
-        case Firmware::Vial:
-            limit = kVialKeysPerCombo;
-            setting = QCoreApplication::translate("chordmap::Check",
-                                                  "; Vial's combos hold %1 keys at most")
-                          .arg(limit);
-            break;
-        case Firmware::Kanata:
+        const int limit = m_limits.keysPerCombo;
+        if (limit == 0)
             return;
-        }
         if (keys > limit)
             add(kComboTooLong, Severity::Warning, {chord.slot}, lines, line,
                 QCoreApplication::translate(
                     "chordmap::Check", "the chord of slot %1 has %2 keys, more than the %3 of a %4 "
                                        "combo%5")
                     .arg(QString::number(chord.slot), QString::number(keys), QString::number(limit),
-                         m_name, setting));
+                         m_name, m_limits.longComboNote(keys, limit)));
     }
 
+    // The combos at each pad key, as the firmware counts them (ZMK: the
+    // combo nodes its export writes, one per chord and layer), against its
+    // limit.
     void checkCombosPerKey() {
-        if (m_firmware != Firmware::Zmk)
+        if (m_limits.combosPerKey == 0)
             return;
         for (int k = 0; k < 16; ++k) {
+            const int count = m_limits.combosAtKey(m_plan, k);
             QList<int> slotList;
             for (const FirmwareChord& chord : m_plan.chords) {
                 if (chord.keys.size() >= 2 && chord.keys.contains(k))
                     slotList << chord.slot;
             }
-            if (slotList.size() <= kZmkCombosPerKey)
+            if (count <= m_limits.combosPerKey)
                 continue;
             QList<int> lines;
             for (int slot : slotList)
                 lines += patternLines(slot);
             add(kTooManyCombosPerKey, Severity::Warning, slotList, lines, patternLine(slotList[0]),
-                QCoreApplication::translate(
-                    "chordmap::Check",
-                    "key %1 is in %2 combos, more than the %3 that ZMK releases with "
-                    "CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY allow by default; set it to "
-                    "%2 or more")
-                    .arg(k)
-                    .arg(slotList.size())
-                    .arg(kZmkCombosPerKey));
+                m_limits.tooManyCombosNote(k, count, m_limits.combosPerKey));
+        }
+    }
+
+    // A chord that Test types nothing for: the exports bind it to nothing,
+    // or its keys would type what they type alone.
+    void checkUnbound() {
+        for (const FirmwareChord& chord : m_plan.chords) {
+            const bool plain = chord.typesNothing(false);
+            const bool shifted = m_plan.hasShiftLayer && chord.typesNothing(true);
+            if (!plain && !shifted)
+                continue;
+            const QString where =
+                plain ? (shifted || !m_plan.hasShiftLayer
+                             ? QCoreApplication::translate("chordmap::Check",
+                                                           "types nothing on the keyboard")
+                             : QCoreApplication::translate(
+                                   "chordmap::Check",
+                                   "types nothing on the keyboard unless after Shift"))
+                      : QCoreApplication::translate("chordmap::Check", "types nothing after Shift");
+            add(kUnboundChord, Severity::Warning, {chord.slot}, patternLines(chord.slot),
+                patternLine(chord.slot),
+                QCoreApplication::translate("chordmap::Check", "the chord of slot %1 (%2) %3; %4")
+                    .arg(QString::number(chord.slot), keysOf(chord.keys), where,
+                         m_limits.unboundNote(chord.keys.size() == 1, !plain)));
         }
     }
 
@@ -203,14 +195,14 @@ private:
 
     FileLayout m_layout;
     FirmwarePlan m_plan;
-    Firmware m_firmware;
+    FirmwareLimits m_limits;
     QString m_name;
     QList<Finding> m_findings;
 };
 
 } // namespace
 
-QList<Finding> firmwareFindings(const QByteArray& bytes, Firmware firmware) {
+QList<Finding> firmwareFindings(const QByteArray& bytes, const FirmwareDescriptor& firmware) {
     return FirmwareChecker(bytes, firmware).run();
 }
 

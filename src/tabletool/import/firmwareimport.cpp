@@ -22,21 +22,13 @@ QString cutLong(const QString& message) {
 
 } // namespace
 
-std::optional<Firmware> firmwareOfImportFile(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("keymap") || suffix == QLatin1String("dtsi"))
-        return Firmware::Zmk;
-    if (suffix == QLatin1String("c") || suffix == QLatin1String("def"))
-        return Firmware::Qmk;
-    if (suffix == QLatin1String("kbd"))
-        return Firmware::Kanata;
-    if (suffix == QLatin1String("vil"))
-        return Firmware::Vial;
-    return std::nullopt;
+const FirmwareDescriptor* firmwareOfImportFile(const QString& path) {
+    return firmwareOfKeymapExtension(QFileInfo(path).suffix());
 }
 
-KeymapImport importKeymap(Firmware firmware, const QString& file, const QString& path,
-                          const QByteArray& bytes, const QStringList& positions, int baseLayer) {
+KeymapImport importKeymap(const FirmwareDescriptor& firmware, const QString& file,
+                          const QString& path, const QByteArray& bytes,
+                          const QStringList& positions, int baseLayer) {
     KeymapSource source;
     source.file = file;
     source.path = path;
@@ -47,21 +39,7 @@ KeymapImport importKeymap(Firmware firmware, const QString& file, const QString&
         source.readInclude = [](const QString& include, QString* error) {
             return readBoundedFileBytes(include, ReadKind::Text, error);
         };
-    Keymap keymap;
-    switch (firmware) {
-    case Firmware::Zmk:
-        keymap = readZmkKeymap(source);
-        break;
-    case Firmware::Qmk:
-        keymap = readQmkKeymap(source);
-        break;
-    case Firmware::Kanata:
-        keymap = readKanataConfig(source);
-        break;
-    case Firmware::Vial:
-        keymap = readVialLayout(source);
-        break;
-    }
+    const Keymap keymap = firmware.read(source);
     return tableFromKeymap(keymap, positions, baseLayer);
 }
 

@@ -4,7 +4,7 @@
 // made into a table, and the messages for what was left out.
 #pragma once
 
-#include "tabletool/firmwareexport.h"
+#include "tabletool/firmwaretable.h"
 #include "tabletool/import/importtable.h"
 
 #include <QByteArray>
@@ -14,14 +14,16 @@
 
 namespace chordmap {
 
-// The firmware whose files end as `path` does (.keymap, .c, .def, .kbd,
-// .vil), nothing for another extension.
-std::optional<Firmware> firmwareOfImportFile(const QString& path);
+// The firmware of the keymap at `path`, by its extension through the
+// firmware table (.keymap, .c, .kbd as export writes them; .dtsi, .def,
+// .vil); nullptr for another extension.
+const FirmwareDescriptor* firmwareOfImportFile(const QString& path);
 
 // Reads `bytes` (the file `file`, at `path` on disk or "" for standard
-// input) as a `firmware` keymap and maps it onto the pad.
-KeymapImport importKeymap(Firmware firmware, const QString& file, const QString& path,
-                          const QByteArray& bytes, const QStringList& positions, int baseLayer);
+// input) with the firmware's reader and maps it onto the pad.
+KeymapImport importKeymap(const FirmwareDescriptor& firmware, const QString& file,
+                          const QString& path, const QByteArray& bytes,
+                          const QStringList& positions, int baseLayer);
 
 // The findings as "FILE:LINE: warning: MESSAGE" lines, at most `limit` of
 // them and a line that counts the rest.

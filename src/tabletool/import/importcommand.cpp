@@ -40,7 +40,7 @@ std::optional<KeymapImport> readKeymap(const FirmwareImportRequest& request) {
     const QString path = request.in == kStdStream ? QString() : request.in;
     const QString shown = request.in == kStdStream ? QStringLiteral("<stdin>") : request.in;
     KeymapImport result =
-        importKeymap(request.firmware, shown, path, *bytes, request.positions, request.layer);
+        importKeymap(*request.firmware, shown, path, *bytes, request.positions, request.layer);
     std::fputs(importFindingsText(result.findings, shown).constData(), stderr);
     return result;
 }
@@ -60,7 +60,7 @@ std::optional<FirmwareImportRequest> firmwareRequest(const FirmwareArguments& ar
     FirmwareImportRequest request;
     request.in = in;
     request.out = out;
-    std::optional<Firmware> firmware;
+    const FirmwareDescriptor* firmware = nullptr;
     if (!arguments.from.isEmpty()) {
         firmware = firmwareNamed(arguments.from);
         if (!firmware) {
@@ -68,19 +68,20 @@ std::optional<FirmwareImportRequest> firmwareRequest(const FirmwareArguments& ar
             return std::nullopt;
         }
     } else {
-        firmware = in == kStdStream ? std::nullopt : firmwareOfImportFile(in);
+        firmware = in == kStdStream ? nullptr : firmwareOfImportFile(in);
         if (!firmware) {
-            *error = tr("give --from zmk, qmk, kanata or vial, or a keymap ending in .keymap, "
+            *error = tr("give --from zmk, qmk, kanata or vial, or a keymap ending in .keymap, .dtsi, "
                         ".c, .def, .kbd or .vil");
             return std::nullopt;
         }
     }
-    request.firmware = *firmware;
-    request.positions = defaultPositions(*firmware);
+    request.firmware = firmware;
+    request.positions = firmware->defaultPositions();
     if (!arguments.positions.isEmpty()) {
         // A keymap's places are numbers, as ZMK's key positions are; QMK's
         // are not limited to the 4 x 4 layout that export writes.
-        const Firmware rule = *firmware == Firmware::Kanata ? Firmware::Kanata : Firmware::Zmk;
+        const FirmwareDescriptor& rule =
+            firmware->id == Firmware::Kanata ? *firmware : firmwareOf(Firmware::Zmk);
         const auto parsed = parsePositions(rule, arguments.positions, error);
         if (!parsed)
             return std::nullopt;

@@ -4,7 +4,7 @@
 // keymap, write a table or compare it with one.
 #pragma once
 
-#include "tabletool/firmwareexport.h"
+#include "tabletool/firmwaretable.h"
 #include "tabletool/import/importtable.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ namespace chordmap {
 struct FirmwareImportRequest {
     QString in;
     QString out; // "-" for standard output
-    Firmware firmware = Firmware::Zmk;
+    const FirmwareDescriptor* firmware = nullptr;
     QStringList positions;
     int layer = 0;
 };
