@@ -70,8 +70,9 @@ std::optional<FirmwareImportRequest> firmwareRequest(const FirmwareArguments& ar
     } else {
         firmware = in == kStdStream ? nullptr : firmwareOfImportFile(in);
         if (!firmware) {
-            *error = tr("give --from zmk, qmk, kanata or vial, or a keymap ending in .keymap, .dtsi, "
-                        ".c, .def, .kbd or .vil");
+            *error =
+                tr("give --from zmk, qmk, kanata or vial, or a keymap ending in .keymap, .dtsi, "
+                   ".c, .def, .kbd or .vil");
             return std::nullopt;
         }
     }

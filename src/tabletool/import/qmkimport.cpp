@@ -85,7 +85,46 @@ public:
         }
     }
 
+    // Flags that a function of the keymap turns into a one-shot layer (the
+    // export sets one at the Shift chord's press and switches the layer on at
+    // its release): each with the layer.
+    void findLayerFlags() {
+        for (auto f = m_functions.constBegin(); f != m_functions.constEnd(); ++f) {
+            const qsizetype body = *f;
+            const qsizetype end = m_s.match[body];
+            std::optional<long long> layer;
+            for (qsizetype i = body + 1; i + 1 < end; ++i) {
+                if ((m_s.t[i].isWord("set_oneshot_layer") || m_s.t[i].isWord("layer_on")) &&
+                    m_s.t[i + 1].is("(")) {
+                    const QList<QList<CToken>> args = splitArguments(m_s.inside(i + 1));
+                    if (!args.isEmpty())
+                        layer = layerNumber(args[0]);
+                }
+            }
+            if (!layer)
+                continue;
+            for (qsizetype i = body + 1; i < end; ++i) {
+                if (m_s.t[i].kind == CToken::Identifier && !m_layerFlags.contains(m_s.t[i].text))
+                    m_layerFlags.insert(m_s.t[i].text, static_cast<int>(*layer));
+            }
+        }
+    }
+
+    std::optional<long long> layerNumber(const QList<CToken>& layer) const {
+        bool ok = false;
+        const long long n = layer.size() == 1 ? layer[0].text.toLongLong(&ok, 0) : 0;
+        if (ok && n >= 0 && n <= 255)
+            return n;
+        if (layer.size() == 1 && m_names.numbers.contains(layer[0].text)) {
+            const long long v = m_names.numbers.value(layer[0].text);
+            if (v >= 0 && v <= 255)
+                return v;
+        }
+        return std::nullopt;
+    }
+
     void readCases() {
+        findLayerFlags();
         const qsizetype body = m_functions.value(QStringLiteral("process_record_user"), -1);
         if (body < 0)
             return;
@@ -190,6 +229,17 @@ private:
                 i = statementEnd(i, end);
                 continue;
             }
+            // FLAG = true, where a function switches a layer on for FLAG.
+            if (t.kind == CToken::Identifier && i + 2 < end && m_s.t[i + 1].is("=") &&
+                m_s.t[i + 2].isWord("true") && m_layerFlags.contains(t.text)) {
+                KeymapBinding b;
+                b.site = m_s.site(i);
+                b.output = {FirmwareOutput::ShiftLayer, nullptr, false};
+                b.layer = m_layerFlags.value(t.text);
+                (shift ? r->shifted : r->plain) << b;
+                i = statementEnd(i, end);
+                continue;
+            }
             if (t.kind == CToken::Identifier && i + 1 < end && m_s.t[i + 1].is("(") &&
                 m_s.match[i + 1] > i) {
                 call(i, shift, r, depth);
@@ -245,21 +295,15 @@ private:
             return;
         }
         if (f == QLatin1String("set_oneshot_layer") || f == QLatin1String("layer_on")) {
-            const QList<CToken> layer = args.value(0);
-            bool ok = false;
-            long long n = layer.size() == 1 ? layer[0].text.toLongLong(&ok, 0) : 0;
-            if (!ok && layer.size() == 1 && m_names.numbers.contains(layer[0].text)) {
-                n = m_names.numbers.value(layer[0].text);
-                ok = true;
-            }
-            if (!ok || n < 0 || n > 255) {
+            const auto n = layerNumber(args.value(0));
+            if (!n) {
                 bad << tr("%1 of a layer that is no number").arg(f);
                 return;
             }
             KeymapBinding b;
             b.site = site;
             b.output = {FirmwareOutput::ShiftLayer, nullptr, false};
-            b.layer = static_cast<int>(n);
+            b.layer = static_cast<int>(*n);
             outputs << b;
             return;
         }
@@ -285,6 +329,7 @@ private:
     const Tokens& m_s;
     const QmkNames& m_names;
     QHash<QString, qsizetype> m_functions;
+    QHash<QString, int> m_layerFlags;
     QHash<QString, QmkCustomKey> m_custom;
 };
 
