@@ -148,8 +148,9 @@ public:
             run(colon + 1, stop, false, &result, 0);
             QmkCustomKey key;
             key.plain = result.binding(false, m_s.site(i));
-            if (result.branched)
-                key.shifted = result.binding(true, m_s.site(i));
+            // A case that does not ask whether the Shift layer is on does
+            // the same on it.
+            key.shifted = result.branched ? result.binding(true, m_s.site(i)) : key.plain;
             m_custom.insert(keycode, key);
             i = stop - 1;
         }
