@@ -240,6 +240,8 @@ private slots:
         FirstRunPage* page = w->firstRunPage();
         QCOMPARE(page->recentButtons().size(), 2);
         QVERIFY(page->recentButtons()[0]->text().startsWith(QFileInfo(b).fileName()));
+        // The table practised last has the focus: Space opens it again.
+        QVERIFY(page->recentButtons()[0]->hasFocus());
         page->recentButtons()[1]->click();
         QCOMPARE(w->tablePath(), a);
         QCoreApplication::processEvents(); // the list is written after the prompt

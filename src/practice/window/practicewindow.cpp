@@ -247,7 +247,11 @@ void PracticeWindow::showFirstRun(const QString& why) {
     m_pages->setCurrentWidget(m_firstRun);
     m_firstRun->setMessage(why);
     m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
-    m_firstRun->openButton()->setFocus(Qt::OtherFocusReason);
+    // Back again, the table practised last is one Space away.
+    if (!m_firstRun->recentButtons().isEmpty())
+        m_firstRun->recentButtons().first()->setFocus(Qt::OtherFocusReason);
+    else
+        m_firstRun->openButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void PracticeWindow::closeDrill() {
