@@ -79,17 +79,21 @@ QString wordLineMarkup(const QString& word, int position, bool spaceAsked, bool 
     return html;
 }
 
-// What the prompt reads for a target: a special typed after Shift says so.
+// What the prompt reads for a target: what the keystroke types (a name of
+// several characters such as "Lfet" types "l" only), and a special typed
+// after Shift says so.
 QString promptText(const Target& target) {
-    if (target.row == 0 && target.isSpecial())
+    if (!target.isSpecial())
+        return target.text;
+    if (target.row == 0)
         return PracticeWindow::tr("Shift+%1").arg(target.name);
     return target.name;
 }
 
 QString spokenPrompt(const Target& target) {
-    if (target.row == 0 && target.isSpecial())
+    if (target.isSpecial() && target.row == 0)
         return PracticeWindow::tr("%1, after Shift").arg(target.name);
-    return target.name;
+    return promptText(target);
 }
 
 } // namespace
