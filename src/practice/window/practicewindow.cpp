@@ -224,10 +224,12 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     const QString defaultTable = defaultTablePath();
     const bool noDefault = options.tableFile.isEmpty() && nothingAt(defaultTable);
     m_examplesFolder = shippedExamplesFolder();
-    showFirstRun(noDefault ? tr("There is no table yet: chordmap keeps its default table at %1, "
-                                "and there is none. Open a table or an example.")
-                                 .arg(QDir::toNativeSeparators(defaultTable))
-                           : error);
+    if (noDefault)
+        showFirstRun(tr("chordmap has no default table yet (it would be %1).")
+                         .arg(QDir::toNativeSeparators(defaultTable)),
+                     false);
+    else
+        showFirstRun(error);
 }
 
 void PracticeWindow::setExamplesFolder(const QString& folder) {
@@ -236,7 +238,7 @@ void PracticeWindow::setExamplesFolder(const QString& folder) {
         m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
 }
 
-void PracticeWindow::showFirstRun(const QString& why) {
+void PracticeWindow::showFirstRun(const QString& why, bool problem) {
     closeDrill();
     setWindowTitle(tr("chordmap-practice"));
     m_tabs->hide();
@@ -249,7 +251,7 @@ void PracticeWindow::showFirstRun(const QString& why) {
         connect(m_firstRun, &FirstRunPage::tableChosen, this, &PracticeWindow::openTable);
     }
     m_pages->setCurrentWidget(m_firstRun);
-    m_firstRun->setMessage(why);
+    m_firstRun->setMessage(why, problem);
     m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
     // Back again, the table practised last is one Space away.
     if (!m_firstRun->recentButtons().isEmpty())
