@@ -51,7 +51,7 @@ QString modeName(PracticeMode mode) {
 // after it (a visible mark, underlined while it is the prompt, when the
 // table has a Space), then the words ahead, smaller.
 QString wordLineMarkup(const QString& word, int position, bool spaceAsked, bool atSpace,
-                       const QStringList& ahead) {
+                       const QStringList& ahead, double aheadPoints) {
     const QStringList characters = wordCharacters(word);
     QString html;
     for (int i = 0; i < characters.size(); ++i) {
@@ -74,7 +74,8 @@ QString wordLineMarkup(const QString& word, int position, bool spaceAsked, bool 
         rest << w.toHtmlEscaped();
     if (!rest.isEmpty())
         html +=
-            QStringLiteral("<span style=\"font-size:small; color:#5a5a5a\">%1</span>")
+            QStringLiteral("<span style=\"font-size:%1pt; color:#5a5a5a\">%2</span>")
+                .arg(aheadPoints, 0, 'f', 1)
                 .arg(rest.join(spaceAsked ? QStringLiteral("\u2423") : QStringLiteral("&nbsp;")));
     return html;
 }
@@ -513,7 +514,8 @@ void PracticeWindow::showPrompt() {
                         [](const Target& t) { return t.row == 1 && t.qtKey == Qt::Key_Space; });
         m_drillView->target()->setTextFormat(Qt::RichText);
         m_drillView->setTarget(wordLineMarkup(word, m_drill->positionInWord(), spaceAsked,
-                                              m_drill->atSpaceAfterWord(), ahead),
+                                              m_drill->atSpaceAfterWord(), ahead,
+                                              m_drillView->target()->font().pointSizeF() * 0.45),
                                tr("%1, next: %2; then %3")
                                    .arg(word, spokenPrompt(*target), ahead.join(QLatin1Char(' '))));
     } else {
