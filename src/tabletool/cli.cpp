@@ -14,6 +14,7 @@
 #include "tabletool/firmwarefindings.h"
 #include "tabletool/layoutstats.h"
 #include "tabletool/lookup.h"
+#include "tabletool/optimisecommand.h"
 #include "tabletool/toolio.h"
 
 #include <QCommandLineParser>
@@ -794,6 +795,7 @@ QString generalHelp() {
         "                                  a firmware file for a 16-key pad [-o OUT]\n"
         "  stats FILE [--text TEXT]        layout figures for comparing tables\n"
         "  import IN -o OUT.cbt            a table file from JSON or CSV\n"
+        "  optimise FILE [-o OUT.cbt]      a faster table from measured times\n"
         "\n"
         "A FILE of - reads standard input. Slots are 0 to 31, keys 0 to 15 (row by row\n"
         "from the top left), name rows 0 to 3 as in the window.\n"
@@ -842,6 +844,8 @@ int runTableTool(const QStringList& arguments, ChartWriter writeChart) {
         return runImport(arguments);
     if (command == kStats)
         return runStats(arguments);
+    if (command == QLatin1String("optimise") || command == QLatin1String("optimize"))
+        return runOptimise(arguments);
 
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         printOut(generalHelp());
@@ -855,11 +859,12 @@ int runTableTool(const QStringList& arguments, ChartWriter writeChart) {
         return usageError(QString(),
                           QCoreApplication::translate("chordmap::TableTool",
                                                       "give a command: check, lookup, chart, "
-                                                      "export, import or stats"));
+                                                      "export, import, stats or optimise"));
     return usageError(QString(),
                       QCoreApplication::translate("chordmap::TableTool",
                                                   "unknown command '%1'; the commands are check, "
-                                                  "lookup, chart, export, import and stats")
+                                                  "lookup, chart, export, import, stats and "
+                                                  "optimise")
                           .arg(command));
 }
 
