@@ -93,6 +93,23 @@ public:
         for (int d = 0; d < n; ++d)
             m_best += m_weight[d] * m_time[m_current[d]];
         m_bestChoice = m_current;
+        if (m_p.start.size() == n) {
+            QHash<int, int> indexOf;
+            for (int i = 0; i < m_chords.size(); ++i)
+                indexOf.insert(m_chords[i], i);
+            double startCost = 0;
+            QList<int> choice(n);
+            for (int d = 0; d < n; ++d) {
+                choice[d] = indexOf.value(m_p.start[m_order[d]], m_current[d]);
+                startCost += m_weight[d] * m_time[choice[d]];
+                if (choice[d] != m_current[d])
+                    startCost += kMoveTieBreak;
+            }
+            if (startCost < m_best) {
+                m_best = startCost;
+                m_bestChoice = choice;
+            }
+        }
         dfs(0, 0.0, 0);
         Assignment result;
         result.chords.resize(n);
@@ -138,39 +155,30 @@ private:
         }
         if (filled < r)
             return kInfinity;
-        if (movesLeft >= r)
-            return fill;
-        // The move budget: only movesLeft slots may leave their chord.
-        int first = -1;
-        int second = -1;
-        for (int i = 0; i < m_chords.size() && second < 0; ++i) {
-            if (!freeForMove(i))
-                continue;
-            (first < 0 ? first : second) = i;
+        // The move budget: slots heaviest first either keep their chord or
+        // take the next of the fastest free chords (the heaviest mover the
+        // fastest), at most movesLeft of them; the least such cost, by a
+        // small dynamic programme over the number of moves.
+        const int budget = std::min(movesLeft, r);
+        m_free.clear();
+        for (int i = 0; i < m_chords.size() && m_free.size() < budget; ++i) {
+            if (freeForMove(i))
+                m_free.append(m_time[i]);
         }
-        double base = 0;
-        int forced = 0;
-        m_savings.clear();
+        const int moves = static_cast<int>(m_free.size());
+        m_dp.fill(kInfinity, moves + 1);
+        m_dp[0] = 0;
         for (int d = from; d < n; ++d) {
-            const int alternative = first == m_current[d] ? second : first;
-            const double moveCost = alternative < 0 ? kInfinity : m_weight[d] * m_time[alternative];
-            if (keepable(d)) {
-                const double keepCost = m_weight[d] * m_time[m_current[d]];
-                base += keepCost;
-                if (moveCost < keepCost)
-                    m_savings.append(keepCost - moveCost);
-            } else {
-                ++forced;
-                base += moveCost;
+            const bool keep = keepable(d);
+            const double keepCost = m_weight[d] * m_time[m_current[d]];
+            for (int t = moves; t >= 0; --t) {
+                double best = keep ? m_dp[t] + keepCost : kInfinity;
+                if (t > 0)
+                    best = std::min(best, m_dp[t - 1] + m_weight[d] * m_free[t - 1]);
+                m_dp[t] = best;
             }
         }
-        if (forced > movesLeft || base == kInfinity)
-            return kInfinity;
-        const int may = std::min<int>(movesLeft - forced, m_savings.size());
-        std::partial_sort(m_savings.begin(), m_savings.begin() + may, m_savings.end(),
-                          std::greater<double>());
-        for (int k = 0; k < may; ++k)
-            base -= m_savings[k];
+        const double base = *std::min_element(m_dp.cbegin(), m_dp.cend());
         return std::max(fill, base);
     }
 
@@ -252,7 +260,7 @@ private:
     QList<double> m_weight;
     QList<int> m_current; // depth -> chord index
     QList<int> m_choice, m_bestChoice;
-    mutable QList<double> m_savings;
+    mutable QList<double> m_free, m_dp;
     int m_moveLimit = 0;
     double m_best = kInfinity;
     qint64 m_nodes = 0;
@@ -272,7 +280,15 @@ Assignment solveAssignment(const AssignmentProblem& problem) {
         return {{}, 0, true, 0};
     if (problem.maxMoves < 0 || problem.maxMoves >= problem.weights.size())
         return solveChordSet(problem);
-    return Search(problem).run();
+    const int n = int(problem.weights.size());
+    if (movedSetCount(n, problem.maxMoves) <= kMaxMovedSets)
+        return solveByMovedSets(problem);
+    AssignmentProblem limited = problem;
+    while (limited.maxMoves > 0 && movedSetCount(n, limited.maxMoves) > kMaxMovedSets)
+        --limited.maxMoves;
+    AssignmentProblem widened = problem;
+    widened.start = solveByMovedSets(limited).chords;
+    return Search(widened).run();
 }
 
 } // namespace chordmap

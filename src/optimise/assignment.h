@@ -27,7 +27,10 @@ struct AssignmentProblem {
     int maxMoves = -1; // -1: no limit
     bool allowContained = false;
     // The search gives up, saying so, after this many nodes.
-    qint64 nodeLimit = 20'000'000;
+    qint64 nodeLimit = 500'000;
+    // A table that keeps the rules to start from (per movable slot), which
+    // the slot-by-slot search must beat; empty: every slot keeps its chord.
+    QList<int> start;
 };
 
 struct Assignment {
@@ -37,9 +40,21 @@ struct Assignment {
     qint64 nodes = 0;
 };
 
-// Solves the problem exactly by branch and bound: without a move limit by
-// solveChordSet, with one by solveSlotBySlot.
+// Solves the problem exactly: without a move limit by solveChordSet; with
+// one by solveByMovedSets while there are at most kMaxMovedSets sets of
+// slots to try, else by solveSlotBySlot, starting from the moved-set
+// answer for the largest limit that is still within that count.
 Assignment solveAssignment(const AssignmentProblem& problem);
+
+constexpr qint64 kMaxMovedSets = 100'000;
+// How many sets of 1 to maxMoves slots there are among `slotCount`.
+qint64 movedSetCount(int slotCount, int maxMoves);
+
+// With a move limit K: every set of at most K slots that may move is tried,
+// and for each the chords of its slots are found by a chord-set search over
+// what the slots outside it leave free. Exact; the work grows with the
+// number of such sets.
+Assignment solveByMovedSets(const AssignmentProblem& problem);
 
 // Without a move limit a set of chords fixes its cost: its fastest chord
 // goes to the heaviest slot, and so on down. So this search decides, chord
