@@ -1,18 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Progress files of the trainer: loading one with 10^5 recorded attempts
-// (goal: under 100 ms), and saving it, split into the part that runs on the
-// caller's thread (building the document) and the background write.
+// The trainer's progress database: the time to commit one scored answer in
+// its own transaction (median and 99th percentile), taking in an old
+// progress file of 10^5 attempts, loading a table's progress at start-up,
+// and chordmap-practice --stats over 10^6 stored answers (goal: under 1 s).
 #include "benchsupport.h"
+#include "progress/exportfile.h"
+#include "progress/progressdb.h"
 #include "progress/progressfile.h"
-#include "progress/progressstore.h"
+#include "progress/tablekey.h"
 #include "progress/target.h"
+#include "table/files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace chordmap::bench {
 
@@ -36,15 +45,12 @@ ChordTable fullTable() {
     return table;
 }
 
-Progress bigProgress(const QList<Target>& targets, int attempts, std::mt19937& rng) {
+Progress oldProgress(const QList<Target>& targets, int attempts, std::mt19937& rng) {
     Progress p;
-    p.tablePath = QStringLiteral("/bench/table.cbt");
     std::uniform_int_distribution<qsizetype> pick(0, targets.size() - 1);
     std::uniform_int_distribution<int> time(120, 1500);
     std::uniform_int_distribution<int> miss(0, 19);
     qsizetype previous = -1;
-    QDateTime start(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
-    SessionRecord session;
     for (int i = 0; i < attempts; ++i) {
         const qsizetype t = pick(rng);
         const bool missed = miss(rng) == 0;
@@ -54,91 +60,179 @@ Progress bigProgress(const QList<Target>& targets, int attempts, std::mt19937& r
         if (previous >= 0 && !missed)
             p.recordTransition(targets[previous], targets[t], ms);
         previous = t;
+    }
+    return p;
+}
+
+// Answers as the drill makes them, in sessions of 200.
+QList<Answer> answers(const QList<Target>& targets, int count, std::mt19937& rng) {
+    std::uniform_int_distribution<qsizetype> pick(0, targets.size() - 1);
+    std::uniform_int_distribution<int> time(120, 1500);
+    std::uniform_int_distribution<int> miss(0, 19);
+    QList<Answer> list;
+    list.reserve(count);
+    qint64 at = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch();
+    SessionRecord session;
+    qsizetype previous = -1;
+    for (int i = 0; i < count; ++i) {
         if (i % 200 == 0) {
             session = SessionRecord();
-            session.start = start.addSecs(3600 * (i / 200));
+            session.uid = newUid();
+            session.mode = QStringLiteral("learn");
+            session.start = QDateTime::fromMSecsSinceEpoch(at, Qt::UTC);
         }
+        const qsizetype t = pick(rng);
+        Answer a;
+        a.uid = newUid();
+        a.target = targetKeyOf(targets[t]);
+        a.slot = targets[t].slot;
+        a.missed = miss(rng) == 0;
+        a.durationMs = a.missed ? std::nullopt : std::optional<qint64>(time(rng));
+        at += a.durationMs.value_or(900);
+        a.atMs = at;
+        a.targetMs = 343;
+        if (a.missed)
+            a.typedInstead = {targets[pick(rng)].text};
+        if (previous >= 0 && a.durationMs)
+            a.after = targetKeyOf(targets[previous]);
+        previous = t;
         ++session.attempts;
-        session.misses += missed;
-        session.characters += 1;
-        session.typingMs += ms;
-        if (i % 200 == 199) {
-            session.end = session.start.addMSecs(session.typingMs);
-            p.sessions().append(session);
-        }
+        session.misses += a.missed;
+        ++session.characters;
+        session.typingMs += a.durationMs.value_or(900);
+        session.end = QDateTime::fromMSecsSinceEpoch(at, Qt::UTC);
+        a.session = session;
+        list.append(a);
     }
-    for (const Target& t : targets)
-        p.record(t).card = fsrs::review(std::nullopt, fsrs::Rating::Good, start);
-    return p;
+    return list;
+}
+
+double percentile(std::vector<double> samples, double p) {
+    std::sort(samples.begin(), samples.end());
+    const size_t at = std::min(samples.size() - 1, size_t(p * double(samples.size())));
+    return samples[at];
 }
 
 } // namespace
 
 int run(int argc, char** argv) {
+    const int commits = intArg(argc, argv, "--commits", 2000);
     const int attempts = intArg(argc, argv, "--attempts", 100000);
-    const int iterations = intArg(argc, argv, "--iterations", 15);
+    const int logSize = intArg(argc, argv, "--log", 1000000);
     std::mt19937 rng(20261218);
-    const QList<Target> targets = practiceTargets(fullTable());
-    const Progress progress = bigProgress(targets, attempts, rng);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("progress.json"));
+    const ChordTable table = fullTable();
+    const QList<Target> targets = practiceTargets(table);
+    QTemporaryDir dir(QDir::home().filePath(QStringLiteral("bench-progress-XXXXXX")));
     QString error;
-    if (!writeProgressFile(file, serializeProgress(progress), &error))
-        qFatal("cannot write %s: %s", qPrintable(file), qPrintable(error));
 
-    std::printf("progress file: %d attempts over %lld targets, %lld pairs, %lld sessions, "
-                "%.2f MB\n",
-                progress.totalAttempts(), qlonglong(targets.size()),
-                qlonglong(progress.pairs().size()), qlonglong(progress.sessions().size()),
-                double(QFileInfo(file).size()) / 1e6);
+    // 1. Commits, each in its own transaction, on a disk-backed file.
+    {
+        ProgressDatabase db;
+        const QString path = dir.filePath(QStringLiteral("commits.sqlite"));
+        if (!db.open(path).ok)
+            qFatal("cannot open %s", qPrintable(path));
+        const qint64 tableId = *db.useTable(tableContentKey(table), QString(), &error);
+        const QList<Answer> list = answers(targets, commits, rng);
+        std::vector<double> ms;
+        for (const Answer& a : list) {
+            QElapsedTimer t;
+            t.start();
+            if (!db.commitAnswer(a, tableId, nullptr, &error))
+                qFatal("commit failed: %s", qPrintable(error));
+            ms.push_back(msSince(t));
+        }
+        std::printf("commit of one answer (own transaction, WAL, synchronous=NORMAL), %d "
+                    "answers: median %.3f ms, 99th percentile %.3f ms, max %.3f ms\n",
+                    commits, median(ms), percentile(ms, 0.99), percentile(ms, 1.0));
+    }
 
-    std::vector<double> load, build, write, whole;
-    for (int i = 0; i < iterations; ++i) {
+    // 2. An old progress file of `attempts` attempts taken in.
+    {
+        Progress old = oldProgress(targets, attempts, rng);
+        const QString folder = dir.filePath(QStringLiteral("old"));
+        QDir().mkpath(folder);
+        const QString tablePath = dir.filePath(QStringLiteral("table.cbt"));
+        saveTableFile(tablePath, table, &error);
+        old.tablePath = tablePath;
+        const QString file = QDir(folder).filePath(QStringLiteral("progress-bench.json"));
+        writeProgressFile(file, serializeProgress(old), &error);
+        const double mb = double(QFileInfo(file).size()) / 1e6;
+        ProgressDatabase db;
+        db.open(QDir(folder).filePath(QStringLiteral("progress.sqlite")));
         QElapsedTimer t;
         t.start();
-        const LoadedProgress loaded = loadProgress(file, progress.tablePath);
-        load.push_back(msSince(t));
-        if (!loaded.message.isEmpty() || loaded.progress.totalAttempts() != attempts)
-            qFatal("the file did not load back: %s", qPrintable(loaded.message));
-
-        t.restart();
-        const QByteArray bytes = serializeProgress(loaded.progress);
-        build.push_back(msSince(t));
-        t.restart();
-        if (!writeProgressFile(file, bytes, &error))
-            qFatal("cannot write: %s", qPrintable(error));
-        write.push_back(msSince(t));
+        const OldFilesImport imported = importOldProgressFiles(db, folder, 343);
+        const double importMs = msSince(t);
+        if (imported.imported != 1)
+            qFatal("the old file was not taken in: %s", qPrintable(imported.messages.join(' ')));
+        const auto tableId = db.findTable(tableContentKey(table), &error);
+        std::vector<double> loads;
+        for (int i = 0; i < 9; ++i) {
+            Progress p;
+            t.restart();
+            db.load(targets, tableId, true, &p, nullptr, &error);
+            loads.push_back(msSince(t));
+            if (p.totalAttempts() != attempts)
+                qFatal("loaded %d attempts, not %d", p.totalAttempts(), attempts);
+        }
+        std::printf("old progress file of %d attempts (%.2f MB) taken in: %.0f ms; loading "
+                    "that table's progress with its times (start-up): median %.1f ms\n",
+                    attempts, mb, importMs, median(loads));
     }
-    // The store as the window uses it: the call returns once the document
-    // is built; the write runs on the store's worker thread.
-    ProgressStore store(progress.tablePath, file);
-    store.load();
-    std::vector<double> call, detach;
-    for (int i = 0; i < iterations; ++i) {
+
+    // 3. --stats over a log of `logSize` answers, as a whole process.
+    {
+        const QString home = dir.filePath(QStringLiteral("home"));
+        const QString data = home + QStringLiteral("/.local/share/chordmap-practice");
+        QDir().mkpath(data);
+        const QString tablePath = home + QStringLiteral("/table.cbt");
+        saveTableFile(tablePath, table, &error);
+        ProgressDatabase db;
+        db.open(data + QStringLiteral("/progress.sqlite"));
+        ProgressDump dump;
+        dump.tableKey = tableContentKey(table);
+        dump.tablePath = tablePath;
+        dump.answers = answers(targets, logSize, rng);
+        QSet<QString> seen;
+        for (const Answer& a : dump.answers) {
+            if (!seen.contains(a.session.uid)) {
+                seen.insert(a.session.uid);
+                dump.sessions.append(a.session);
+            } else {
+                dump.sessions.last() = a.session;
+            }
+        }
         QElapsedTimer t;
         t.start();
-        store.saveAsync();
-        call.push_back(msSince(t));
-        // The first attempt recorded while the worker holds the copy: the
-        // lists it touches are copied then.
-        QElapsedTimer d;
-        d.start();
-        store.progress().recordAttempt(targets[i % targets.size()], 300, false, {}, 343);
-        store.progress().recordTransition(targets[0], targets[i % targets.size()], 300);
-        detach.push_back(msSince(d));
-        store.waitForSave();
-        whole.push_back(msSince(t));
+        if (!db.merge(dump, QString(), QString(), &error))
+            qFatal("cannot fill the log: %s", qPrintable(error));
+        const double fillMs = msSince(t);
+        db.close();
+        const double mb = double(QFileInfo(data + QStringLiteral("/progress.sqlite")).size()) / 1e6;
+        std::vector<double> runs;
+        long long peakKib = 0;
+        for (int i = 0; i < 5; ++i) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), home);
+            env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+            p.setProcessEnvironment(env);
+            t.restart();
+            p.start(QStringLiteral(CHORDMAP_PRACTICE_EXE), {QStringLiteral("--stats"), tablePath});
+            p.waitForFinished(60000);
+            runs.push_back(msSince(t));
+            if (p.exitCode() != 0)
+                qFatal("--stats failed: %s", p.readAllStandardError().constData());
+            struct rusage usage {};
+            getrusage(RUSAGE_CHILDREN, &usage);
+            peakKib = std::max<long long>(peakKib, usage.ru_maxrss);
+        }
+        const double statsMs = median(runs);
+        std::printf("--stats over %d answers (database %.0f MB, filled in %.1f s): median %.0f "
+                    "ms, peak memory %lld MiB  goal < 1000 ms: %s\n",
+                    logSize, mb, fillMs / 1000, statsMs, peakKib / 1024,
+                    statsMs < 1000 ? "met" : "NOT met");
     }
-    const double loadMs = median(load);
-    std::printf("load (checked read + parse), median of %d: %.1f ms  goal < 100 ms: %s\n",
-                iterations, loadMs, loadMs < 100 ? "met" : "NOT met");
-    std::printf("save: build the document %.1f ms + checked write %.1f ms (median)\n",
-                median(build), median(write));
-    std::printf("ProgressStore::saveAsync: caller busy %.1f ms, whole save %.1f ms "
-                "(caller share %.0f %%)\n",
-                median(call), median(whole), 100 * ratio(median(call), median(whole)));
-    std::printf("first attempt recorded during a save (copies what it changes): %.2f ms\n",
-                median(detach));
     return 0;
 }
 

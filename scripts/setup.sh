@@ -23,7 +23,7 @@ chordmap_missing_packages() {
 }
 
 chordmap_setup() {
-    local pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev "$@")
+    local pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev libsqlite3-dev "$@")
     if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
         for tool in cmake g++; do
             if ! command -v "$tool" >/dev/null 2>&1; then

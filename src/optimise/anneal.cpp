@@ -53,6 +53,7 @@ public:
         const CostModel& model = *m_p.model;
         double cost = model.cost(m_chords);
         AnnealResult best{m_chords, cost, 0};
+        double bestScore = cost + kMovePenaltyMs * m_moves;
         if (m_p.movable.isEmpty() || m_p.steps <= 0)
             return best;
         const double hot = 0.02 * std::max(cost, 1.0);
@@ -90,7 +91,11 @@ public:
                 continue;
             }
             const double delta = model.partCost(m_chords, changed) - before;
-            if (delta > 0 && m_random.unit() >= std::exp(-delta / temperature)) {
+            // A move has to earn its keep: each costs kMovePenaltyMs in the
+            // search (not in the result), so that a table is not turned
+            // over for savings nobody would notice.
+            const double judged = delta + kMovePenaltyMs * (moves - m_moves);
+            if (judged > 0 && m_random.unit() >= std::exp(-judged / temperature)) {
                 undo(a, oldA, b, oldB);
                 continue;
             }
@@ -103,11 +108,13 @@ public:
             m_moves = moves;
             cost += delta;
             ++best.accepted;
-            if (cost < best.cost - 1e-9) {
+            const double score = cost + kMovePenaltyMs * m_moves;
+            if (score < bestScore - 1e-9) {
                 // The running sum drifts; the best is costed afresh.
                 best.chords = m_chords;
                 best.cost = model.cost(m_chords);
                 cost = best.cost;
+                bestScore = cost + kMovePenaltyMs * m_moves;
             }
         }
         return best;

@@ -21,6 +21,10 @@ struct AnnealProblem {
     int steps = 60000;
 };
 
+// What a move must save at least, in ms per character, for the annealing
+// to keep it.
+constexpr double kMovePenaltyMs = 0.05;
+
 struct AnnealResult {
     SlotChords chords;
     double cost = 0;
@@ -29,7 +33,8 @@ struct AnnealResult {
 
 // Each step swaps the chords of two movable slots or gives one a chord no
 // slot has; it keeps the move limit and the containment rule, and is taken
-// when it lowers the cost, or by chance at a temperature that falls from 2 %
+// when it lowers the cost (each move counted as kMovePenaltyMs more), or by
+// chance at a temperature that falls from 2 %
 // of the start's cost to almost nothing. The best table seen is returned, so
 // the result is never worse than the start. The same seed gives the same
 // result.

@@ -3,6 +3,9 @@
 // Pools the trainer's records by chord.
 #include "optimise/progresstimes.h"
 
+#include "progress/progressdb.h"
+#include "progress/tablekey.h"
+#include "progress/target.h"
 #include "table/patternlist.h"
 
 #include <algorithm>
@@ -78,6 +81,60 @@ Measurements measurementsFromProgress(const Progress& progress, const QString& s
         if (const auto median = medianOf(*it))
             m.pairs.insert(it.key(), *median);
     }
+    return m;
+}
+
+std::optional<Measurements> measurementsFromDatabase(const QString& path, const ChordTable& table,
+                                                     QString* error) {
+    ProgressDatabase db;
+    const OpenOutcome opened = db.open(path, ProgressDatabase::Access::ReadOnly);
+    if (!opened.ok) {
+        *error = opened.message;
+        return std::nullopt;
+    }
+    const QList<Target> targets = practiceTargets(table);
+    const auto times = db.measuredTimes(targets, error);
+    if (!times)
+        return std::nullopt;
+    // Misses come with the records of the table.
+    QHash<int, std::pair<int, int>> misses; // chord -> (attempts, misses), row 1
+    const auto tableId = db.findTable(tableContentKey(table), error);
+    Progress progress;
+    QString notes;
+    if (tableId && db.load(targets, tableId, false, &progress, &notes, error)) {
+        for (const TargetRecord& r : progress.records()) {
+            const int chord = encodePattern(r.chord);
+            if (chord > 0 && r.row == 1) {
+                misses[chord].first += r.attempts;
+                misses[chord].second += r.misses;
+            }
+        }
+    }
+    Measurements m;
+    const int shift = encodePattern(shiftChordOf(table));
+    for (const ChordTime& t : times->chords) {
+        const int chord = encodePattern(t.chord);
+        if (chord > 0 && t.row == 1 && t.count > 0) {
+            const auto [attempts, missed] = misses.value(chord);
+            m.chords.insert(chord, {t.medianMs, attempts, missed});
+        }
+    }
+    const auto shiftTime = m.chords.constFind(shift);
+    if (shift > 0 && shiftTime != m.chords.cend()) {
+        const double shiftMs = shiftTime->ms;
+        for (const ChordTime& t : times->chords) {
+            const int chord = encodePattern(t.chord);
+            if (chord > 0 && t.row == 0 && t.count > 0 && !m.chords.contains(chord))
+                m.chords.insert(chord, {std::max(0.0, t.medianMs - shiftMs), 0, 0});
+        }
+    }
+    for (const ChordPairTime& p : times->pairs) {
+        const int from = encodePattern(p.fromChord);
+        const int to = encodePattern(p.toChord);
+        if (from > 0 && to > 0 && p.toRow == 1 && p.count > 0)
+            m.pairs.insert(pairKey(from, to), p.medianMs);
+    }
+    m.source = path;
     return m;
 }
 

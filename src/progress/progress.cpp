@@ -3,6 +3,7 @@
 // Records of targets and sessions: answered prompts, medians, look-ups.
 #include "progress/progress.h"
 
+#include "progress/answer.h"
 #include "progress/smoothing.h"
 
 #include <algorithm>
@@ -87,20 +88,8 @@ const TargetRecord* Progress::findKey(const QString& key) const {
 TargetRecord& Progress::recordAttempt(const Target& target, std::optional<int> timeMs, bool missed,
                                       const QStringList& instead, double targetMs) {
     TargetRecord& r = record(target);
-    ++r.attempts;
-    if (missed)
-        ++r.misses;
-    if (timeMs)
-        r.timesMs.append(*timeMs);
-    r.recentRight.append(!missed);
-    while (r.recentRight.size() > kAccuracyWindow)
-        r.recentRight.removeFirst();
-    // A miss weighs in even without a time: it is a fixed penalty.
-    if (missed || timeMs)
-        r.smoothedMs =
-            smoothedTimeMs(r.smoothedMs, promptSampleMs(missed, timeMs.value_or(0), targetMs));
-    for (const QString& typed : instead)
-        ++r.typedInstead[typed];
+    applyAnswer(r, missed, timeMs ? std::optional<qint64>(*timeMs) : std::nullopt, instead,
+                targetMs, std::nullopt, QDateTime());
     return r;
 }
 

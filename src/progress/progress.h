@@ -49,6 +49,8 @@ struct PairRecord {
 };
 
 struct SessionRecord {
+    QString uid;     // unique among all sessions; empty for one not stored yet
+    QString mode;    // "learn", "review" or "words"; empty when not known
     QDateTime start; // UTC
     QDateTime end;   // UTC
     int attempts = 0;

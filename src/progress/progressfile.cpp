@@ -337,35 +337,6 @@ std::optional<Progress> readProgress(const QString& filePath, const QString& tab
     return progress;
 }
 
-LoadedProgress loadProgress(const QString& filePath, const QString& tablePath) {
-    LoadedProgress loaded;
-    QString error;
-    if (auto progress = readProgress(filePath, tablePath, &error)) {
-        loaded.progress = std::move(*progress);
-        return loaded;
-    }
-    loaded.progress.tablePath = QFileInfo(tablePath).absoluteFilePath();
-    // Keep the bad file beside itself under a name no one uses yet.
-    const QString stamp =
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString kept = QStringLiteral("%1.bad-%2").arg(filePath, stamp);
-    for (int n = 2; !nothingAt(kept); ++n)
-        kept = QStringLiteral("%1.bad-%2-%3").arg(filePath, stamp).arg(n);
-    if (QDir().rename(filePath, kept)) {
-        loaded.keptAs = kept;
-        loaded.message =
-            tr("The practice progress in %1 could not be read: %2. It was kept as "
-               "%3, and practice starts afresh.")
-                .arg(QDir::toNativeSeparators(filePath), error, QDir::toNativeSeparators(kept));
-    } else {
-        loaded.canSave = false;
-        loaded.message = tr("The practice progress in %1 could not be read: %2. It could not be "
-                            "moved aside either, so practice starts afresh and is not saved.")
-                             .arg(QDir::toNativeSeparators(filePath), error);
-    }
-    return loaded;
-}
-
 bool writeProgressFile(const QString& filePath, const QByteArray& bytes, QString* error) {
     const QString folder = QFileInfo(filePath).absolutePath();
     if (!QDir().mkpath(folder)) {

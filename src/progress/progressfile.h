@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The progress file of a table: where it is, and its JSON form.
+// The old progress file of a table: where it is, and its JSON form.
 #pragma once
 
 #include "progress/progress.h"
@@ -11,7 +11,8 @@
 
 namespace chordmap {
 
-// The progress file: one JSON document per table.
+// The old progress file: one JSON document per table, as versions before
+// the progress database kept it. Read to take it into the database.
 constexpr int kProgressVersion = 1;
 // A file of 10^5 attempts is about a megabyte, so this holds well over a
 // million; beyond it a file is refused unread, which also bounds the memory
@@ -30,29 +31,11 @@ QByteArray serializeProgress(const Progress& progress);
 // a newer version", ...).
 std::optional<Progress> parseProgress(const QByteArray& bytes, QString* error);
 
-// What loading found.
-struct LoadedProgress {
-    Progress progress;
-    // Empty when all went well (also for a table never practised).
-    // Otherwise what was wrong, for the window to show: the old file was
-    // kept under `keptAs` (or left where it was when it could not be moved)
-    // and practice starts fresh.
-    QString message;
-    QString keptAs;
-    // False when a bad file could not be moved aside: then nothing may be
-    // saved over it.
-    bool canSave = true;
-};
-
-// Loads the progress of the table at `tablePath` from `filePath`. A file
-// that is corrupt, oversized, of a newer version, for another table, or not
-// a regular file is never read into the progress nor overwritten: it is
-// renamed beside itself ("NAME.bad-YYYYMMDD-HHMMSS"), and a fresh progress
-// is returned with a message.
-LoadedProgress loadProgress(const QString& filePath, const QString& tablePath);
-
-// Reads without moving anything (for --stats): nothing and `error` on any
-// of the faults above; an empty progress when there is no file.
+// Reads an old progress file without moving anything: nothing and `error`
+// when it is corrupt, oversized, of a newer version, for another table, or
+// not a regular file; an empty progress when there is no file. The trainer
+// takes old files into the progress database (see exportfile.h); --stats
+// reads one directly while there is no database yet.
 std::optional<Progress> readProgress(const QString& filePath, const QString& tablePath,
                                      QString* error);
 

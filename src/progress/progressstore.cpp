@@ -1,85 +1,127 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading a table's progress, and saving it on a worker thread.
+// Committing answers as they come, and keeping those that cannot be stored.
 #include "progress/progressstore.h"
 
+#include "progress/exportfile.h"
 #include "progress/progressfile.h"
+#include "progress/tablekey.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 
 namespace chordmap {
 
-ProgressStore::ProgressStore(const QString& tablePath, const QString& filePath, QObject* parent)
-    : QObject(parent), m_tablePath(QFileInfo(tablePath).absoluteFilePath()),
-      m_filePath(filePath.isEmpty() ? progressFilePath(tablePath) : filePath) {
+ProgressStore::ProgressStore(const QString& tablePath, const ChordTable& table,
+                             const QList<Target>& targets, double targetMs,
+                             const QString& databasePath, QObject* parent)
+    : QObject(parent), m_tablePath(QFileInfo(tablePath).absoluteFilePath()), m_table(table),
+      m_targets(targets), m_targetMs(targetMs),
+      m_databasePath(databasePath.isEmpty() ? ProgressDatabase::defaultPath() : databasePath),
+      m_tableKey(tableContentKey(table)) {
     m_progress.tablePath = m_tablePath;
-    m_writer.setMaxThreadCount(1);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &ProgressStore::retry);
 }
 
-ProgressStore::~ProgressStore() {
-    waitForSave();
+ProgressStore::~ProgressStore() = default;
+
+bool ProgressStore::ensureOpen(QString* message) {
+    if (m_db.isOpen() && m_tableId)
+        return true;
+    if (!m_mayOpen) {
+        *message = m_lastError;
+        return false;
+    }
+    if (!m_db.isOpen()) {
+        const OpenOutcome opened = m_db.open(m_databasePath);
+        if (!opened.ok) {
+            if (opened.fault == DatabaseFault::Newer || opened.fault == DatabaseFault::NotADatabase)
+                m_mayOpen = false;
+            *message = opened.message;
+            return false;
+        }
+        if (!opened.message.isEmpty())
+            *message = opened.message;
+    }
+    QString error;
+    m_tableId = m_db.useTable(m_tableKey, m_tablePath, &error);
+    if (!m_tableId) {
+        *message = error;
+        return false;
+    }
+    return true;
 }
 
 QString ProgressStore::load() {
-    LoadedProgress loaded = loadProgress(m_filePath, m_tablePath);
-    m_progress = std::move(loaded.progress);
-    m_canSave = loaded.canSave;
-    m_unsaved = 0;
-    return loaded.message;
-}
-
-void ProgressStore::attemptRecorded() {
-    if (++m_unsaved >= kAutosaveAttempts)
-        saveAsync();
-}
-
-void ProgressStore::saveAsync() {
-    if (!m_canSave)
-        return;
-    m_unsaved = 0;
-    // A copy of the progress costs next to nothing: its lists are shared
-    // until this thread changes them. The worker builds the document from
-    // the copy and writes it, so the caller never waits for either.
-    const Progress snapshot = m_progress;
-    const QString path = m_filePath;
-    QPointer<ProgressStore> self(this);
-    m_writer.start([snapshot, path, self] {
-        QString error;
-        const bool ok = writeProgressFile(path, serializeProgress(snapshot), &error);
-        // Report on the store's own thread; a store already gone hears nothing.
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, ok, error] {
-                if (!self)
-                    return;
-                if (ok)
-                    emit self->saved();
-                else
-                    emit self->saveFailed(error);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-bool ProgressStore::saveAndWait(QString* error) {
-    waitForSave();
-    if (!m_canSave) {
-        if (error)
-            *error = tr("the old progress file could not be moved aside, so it is not replaced");
-        return false;
+    QStringList said;
+    QString message;
+    const bool open = ensureOpen(&message);
+    if (!message.isEmpty())
+        said.append(message);
+    if (!open) {
+        m_lastError = message;
+        said.append(tr("Practice goes on, and the answers are kept until they can be saved."));
+        return said.join(QLatin1Char(' '));
     }
-    m_unsaved = 0;
-    QString why;
-    const bool ok = writeProgressFile(m_filePath, serializeProgress(m_progress), &why);
-    if (!ok && error)
-        *error = why;
-    return ok;
+    const OldFilesImport old =
+        importOldProgressFiles(m_db, QFileInfo(m_databasePath).absolutePath(), m_targetMs);
+    said.append(old.messages);
+    QString notes;
+    QString error;
+    Progress loaded;
+    loaded.tablePath = m_tablePath;
+    if (m_db.load(m_targets, m_tableId, true, &loaded, &notes, &error))
+        m_progress = std::move(loaded);
+    else
+        said.append(error);
+    if (!notes.isEmpty())
+        said.append(notes + QLatin1Char('.'));
+    return said.join(QLatin1Char(' '));
 }
 
-void ProgressStore::waitForSave() {
-    m_writer.waitForDone();
+void ProgressStore::adopt(const TargetRecord& stored) {
+    TargetRecord merged = stored;
+    if (const TargetRecord* current = m_progress.findKey(stored.key()))
+        merged.timesMs = current->timesMs;
+    m_progress.addRecord(merged);
+}
+
+bool ProgressStore::commit(const Answer& answer) {
+    m_pending.append(answer);
+    return retry();
+}
+
+bool ProgressStore::retry() {
+    if (m_pending.isEmpty()) {
+        m_retry.stop();
+        return true;
+    }
+    const bool hadFailed = !m_lastError.isEmpty();
+    QString message;
+    bool ok = ensureOpen(&message);
+    while (ok && !m_pending.isEmpty()) {
+        TargetRecord stored;
+        ok = m_db.commitAnswer(m_pending.first(), *m_tableId, &stored, &message);
+        if (ok) {
+            adopt(stored);
+            m_pending.removeFirst();
+        }
+    }
+    if (ok) {
+        m_lastError.clear();
+        m_retry.stop();
+        if (hadFailed)
+            emit saved();
+        return true;
+    }
+    m_lastError = message;
+    if (m_mayOpen && !m_retry.isActive())
+        m_retry.start();
+    emit saveFailed(tr("%1. %n answer(s) not saved yet are kept, and saving is tried again.",
+                       nullptr, int(m_pending.size()))
+                        .arg(message));
+    return false;
 }
 
 } // namespace chordmap

@@ -1,64 +1,84 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ProgressStore: one table's progress and its file, saved as it grows.
+// The trainer's progress of one table, kept in the progress database: each
+// answer is committed as it is scored, and kept and retried when it cannot be.
 #pragma once
 
+#include "progress/answer.h"
 #include "progress/progress.h"
+#include "progress/progressdb.h"
+#include "progress/target.h"
+#include "table/chordtable.h"
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
-#include <optional>
+#include <QTimer>
 
 namespace chordmap {
 
-// The progress of one table and its file: loads it, counts attempts and
-// saves at least every kAutosaveAttempts of them. A save takes a copy of the
-// progress (its lists are shared, so this is quick) and a worker thread
-// builds the document and writes it, so the window stays responsive; saves
-// run one after the other, in the order asked.
 class ProgressStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kAutosaveAttempts = 20;
+    // While answers wait to be stored, saving is tried again this often
+    // (and with every new answer).
+    static constexpr int kRetryMs = 5000;
 
-    // `filePath` empty: progressFilePath(tablePath).
-    explicit ProgressStore(const QString& tablePath, const QString& filePath = QString(),
-                           QObject* parent = nullptr);
-    ~ProgressStore() override; // waits for a save in flight
+    // The progress of `table` (read from `tablePath`) and its `targets`;
+    // `targetMs` is what old progress files are counted against.
+    // `databasePath` empty: ProgressDatabase::defaultPath().
+    ProgressStore(const QString& tablePath, const ChordTable& table, const QList<Target>& targets,
+                  double targetMs, const QString& databasePath = QString(),
+                  QObject* parent = nullptr);
+    ~ProgressStore() override;
 
-    // Loads the file; returns the message of loadProgress ("" when fine).
+    // Opens the database, takes in the old progress files once, and loads
+    // the table's progress. Returns what the window should say ("" when
+    // all went well): a database moved aside, one left alone, an old file
+    // that could not be taken in, values clamped on reading.
     QString load();
 
     Progress& progress() { return m_progress; }
     const Progress& progress() const { return m_progress; }
-    QString filePath() const { return m_filePath; }
+    QString databasePath() const { return m_databasePath; }
+    QString tableKey() const { return m_tableKey; }
 
-    // Call after each answered prompt: saves in the background once
-    // kAutosaveAttempts attempts are unsaved.
-    void attemptRecorded();
-    // Saves now, in the background.
-    void saveAsync();
-    // Saves now and waits (at close). Returns false with `error` on failure.
-    bool saveAndWait(QString* error = nullptr);
-    // Waits for a save in flight.
-    void waitForSave();
-    int unsavedAttempts() const { return m_unsaved; }
-    // False when a bad file could not be moved aside: nothing is saved.
-    bool canSave() const { return m_canSave; }
+    // Commits a scored answer (and any still waiting) in its own
+    // transaction. Returns true once everything is stored; otherwise the
+    // answers are kept in memory, saveFailed() says why, and saving is
+    // tried again. The window's copy of the target's record is brought up
+    // to date from the database, so that answers from another trainer on
+    // the same table count too.
+    bool commit(const Answer& answer);
+    // Tries the waiting answers again; true when none is left.
+    bool retry();
+    int pendingAnswers() const { return int(m_pending.size()); }
+    // The last failure, in words; "" after a success.
+    QString lastError() const { return m_lastError; }
 
 signals:
-    // A background save failed; `error` in words for the user.
-    void saveFailed(const QString& error);
+    // Saving failed: `message` names the database, says why, and that the
+    // answers are kept.
+    void saveFailed(const QString& message);
+    // Everything that waited is stored now.
     void saved();
 
 private:
+    bool ensureOpen(QString* message);
+    void adopt(const TargetRecord& stored);
+
     QString m_tablePath;
-    QString m_filePath;
+    ChordTable m_table;
+    QList<Target> m_targets;
+    double m_targetMs;
+    QString m_databasePath;
+    QString m_tableKey;
+    ProgressDatabase m_db;
+    std::optional<qint64> m_tableId;
+    bool m_mayOpen = true; // false once the database is known not to be ours to write
     Progress m_progress;
-    int m_unsaved = 0;
-    bool m_canSave = true;
-    QThreadPool m_writer; // one thread: saves run one after the other
+    QList<Answer> m_pending;
+    QString m_lastError;
+    QTimer m_retry;
 };
 
 } // namespace chordmap

@@ -106,8 +106,13 @@ QList<Target> practiceTargets(const ChordTable& table, const QList<int>& keytabl
     return targets;
 }
 
-bool keystrokeMatches(const Target& target, int qtKey, const QString& text) {
+bool keystrokeMatches(const Target& target, int qtKey, const QString& text,
+                      Qt::KeyboardModifiers modifiers) {
     if (target.isSpecial()) {
+        // After the Shift chord the keyboard sends the special with Shift
+        // held: the plain key is another keystroke.
+        if (target.row == 0 && !(modifiers & Qt::ShiftModifier))
+            return false;
         if (target.qtKey == Qt::Key_Return)
             return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
         return qtKey == target.qtKey;

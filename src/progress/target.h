@@ -44,9 +44,12 @@ QList<Target> practiceTargets(const ChordTable& table,
 // The chord whose row-1 name is "Shift", "" when no reachable slot has it.
 QString shiftChordOf(const ChordTable& table);
 
-// True when a key event with Qt key `qtKey` and text `text` produces the
-// target. Enter accepts Return and the keypad's Enter; Del is Backspace.
-bool keystrokeMatches(const Target& target, int qtKey, const QString& text);
+// True when a key event with Qt key `qtKey`, text `text` and `modifiers`
+// produces the target. Enter accepts Return and the keypad's Enter; Del is
+// Backspace. A special name in row 0 needs Shift held; a character is told
+// by its text, which Shift has already made.
+bool keystrokeMatches(const Target& target, int qtKey, const QString& text,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // True for a press that is only part of a keystroke (Shift, Control, Alt,
 // Meta, Caps Lock and the like): the window passes these on without scoring.

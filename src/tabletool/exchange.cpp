@@ -826,4 +826,13 @@ std::optional<ChordTable> tableFromCsv(const QByteArray& csv, QString* error) {
     return csvTable(records, endLine, error);
 }
 
+std::optional<Exchange> exchangeFormat(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("json"))
+        return Exchange::Json;
+    if (lower == QLatin1String("csv"))
+        return Exchange::Csv;
+    return std::nullopt;
+}
+
 } // namespace chordmap

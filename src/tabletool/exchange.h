@@ -11,6 +11,11 @@
 
 namespace chordmap {
 
+enum class Exchange { Json, Csv };
+
+// "json" or "csv" (in any letter case) to the format, nothing for another name.
+std::optional<Exchange> exchangeFormat(const QString& name);
+
 // Tables as JSON and CSV, for scripts and spreadsheets. Export writes slots
 // 0-31; import needs exactly those 32 slots and fails with the place of the
 // first problem (line and field for CSV, slot and field for JSON).

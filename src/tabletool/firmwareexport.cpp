@@ -1,97 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The firmware names, default positions and export entry point.
+// What every firmware file holds: comments that cannot break, and the opening notes.
 #include "tabletool/firmwareexport.h"
 
-#include "tabletool/firmwarekeys.h"
-
-#include <QCoreApplication>
-#include <QSet>
-
 namespace chordmap {
-
-std::optional<Firmware> firmwareNamed(const QString& name) {
-    const QString lower = name.toLower();
-    if (lower == QLatin1String("zmk"))
-        return Firmware::Zmk;
-    if (lower == QLatin1String("qmk"))
-        return Firmware::Qmk;
-    if (lower == QLatin1String("kanata"))
-        return Firmware::Kanata;
-    if (lower == QLatin1String("vial"))
-        return Firmware::Vial;
-    return std::nullopt;
-}
-
-QString firmwareName(Firmware firmware) {
-    switch (firmware) {
-    case Firmware::Zmk:
-        return QStringLiteral("ZMK");
-    case Firmware::Qmk:
-        return QStringLiteral("QMK");
-    case Firmware::Kanata:
-        return QStringLiteral("kanata");
-    case Firmware::Vial:
-        return QStringLiteral("Vial");
-    }
-    return QString();
-}
-
-QStringList defaultPositions(Firmware firmware) {
-    if (firmware == Firmware::Kanata)
-        return QStringLiteral("1 2 3 4 q w e r a s d f z x c v").split(u' ');
-    QStringList positions;
-    for (int k = 0; k < 16; ++k)
-        positions << QString::number(k);
-    return positions;
-}
-
-std::optional<QStringList> parsePositions(Firmware firmware, const QString& text, QString* error) {
-    QStringList positions = text.split(u',');
-    for (QString& p : positions)
-        p = p.trimmed();
-    if (positions.size() != 16) {
-        *error = QCoreApplication::translate(
-                     "chordmap::Firmware", "--positions needs 16 entries, one per pad key, not %1")
-                     .arg(positions.size());
-        return std::nullopt;
-    }
-    QSet<QString> seen;
-    for (QString& p : positions) {
-        if (firmware == Firmware::Kanata) {
-            if (!isKanataSourceName(p)) {
-                *error = QCoreApplication::translate("chordmap::Firmware",
-                                                     "--positions: '%1' is no kanata key name")
-                             .arg(p);
-                return std::nullopt;
-            }
-        } else {
-            bool ok = false;
-            const int n = p.toInt(&ok);
-            const int limit = firmware == Firmware::Qmk ? 15 : 9999;
-            if (!ok || n < 0 || n > limit) {
-                *error =
-                    firmware == Firmware::Qmk
-                        ? QCoreApplication::translate("chordmap::Firmware",
-                                                      "--positions: '%1' is no place 0 to 15 "
-                                                      "of the layout macro")
-                              .arg(p)
-                        : QCoreApplication::translate("chordmap::Firmware",
-                                                      "--positions: '%1' is no key position number")
-                              .arg(p);
-                return std::nullopt;
-            }
-            p = QString::number(n);
-        }
-        if (seen.contains(p)) {
-            *error = QCoreApplication::translate("chordmap::Firmware", "--positions names %1 twice")
-                         .arg(p);
-            return std::nullopt;
-        }
-        seen.insert(p);
-    }
-    return positions;
-}
 
 QString commentSafe(const QString& text) {
     QString safe;

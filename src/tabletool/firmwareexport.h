@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Exporting a table as a ZMK, QMK or kanata file.
+// Exporting a table as a ZMK, QMK or kanata file: the options, writers and notes.
 #pragma once
 
 #include "table/chordtable.h"
@@ -15,9 +15,8 @@ namespace chordmap {
 
 enum class Firmware { Zmk, Qmk, Kanata, Vial };
 
-// "zmk", "qmk", "kanata" or "vial" (in any letter case) to the firmware.
-std::optional<Firmware> firmwareNamed(const QString& name);
-QString firmwareName(Firmware firmware);
+// The firmwares' names, files, positions and limits are in their
+// descriptors (firmwaretable.h).
 
 // How the 16 pad keys, in pattern order, reach the board.
 struct FirmwareOptions {
@@ -26,14 +25,6 @@ struct FirmwareOptions {
     QStringList positions;
     int timeoutMs = 50;
 };
-
-// 0-15, and for kanata the 4 x 4 block at the left of a US keyboard.
-QStringList defaultPositions(Firmware firmware);
-
-// Reads --positions: 16 comma-separated entries, no repeats, numbers for
-// ZMK and QMK (0-15 for QMK), known key names for kanata. On failure
-// returns nothing and sets `error`.
-std::optional<QStringList> parsePositions(Firmware firmware, const QString& text, QString* error);
 
 // The complete files.
 QByteArray zmkKeymap(const FirmwarePlan& plan, const FirmwareOptions& options);

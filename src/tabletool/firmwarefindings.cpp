@@ -23,18 +23,6 @@ const QString kSingleKeyCombo = QStringLiteral("single-key-combo");
 const QString kNotExportable = QStringLiteral("not-exportable");
 const QString kTooManyCombosPerKey = QStringLiteral("too-many-combos-per-key");
 
-// ZMK's default for CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO and for
-// CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY (zmk.dev/docs/config/combos, the
-// Kconfig table; releases before the settings were dropped).
-constexpr int kZmkKeysPerCombo = 4;
-constexpr int kZmkCombosPerKey = 5;
-// QMK's MAX_COMBO_LENGTH without EXTRA_LONG_COMBOS
-// (docs.qmk.fm/features/combo; quantum/process_keycode/process_combo.h).
-constexpr int kQmkKeysPerCombo = 8;
-// Vial's combo editor takes four keys per combo (get.vial.today/manual,
-// "Combos").
-constexpr int kVialKeysPerCombo = 4;
-
 // "keys 0+5", or "key 3" for a single key.
 QString keysOf(const QList<int>& keys) {
     return (keys.size() == 1 ? QStringLiteral("key ") : QStringLiteral("keys ")) + keysText(keys);
@@ -42,9 +30,9 @@ QString keysOf(const QList<int>& keys) {
 
 class FirmwareChecker {
 public:
-    FirmwareChecker(const QByteArray& bytes, Firmware firmware)
-        : m_layout(layoutOf(bytes)), m_plan(planFirmware(readTable(bytes))), m_firmware(firmware),
-          m_name(firmwareName(firmware)) {}
+    FirmwareChecker(const QByteArray& bytes, const FirmwareDescriptor& firmware)
+        : m_layout(layoutOf(bytes)), m_plan(planFirmware(readTable(bytes))),
+          m_limits(firmware.limits), m_name(QLatin1String(firmware.displayName)) {}
 
     QList<Finding> run() {
         checkContained();
@@ -106,56 +94,32 @@ private:
         const int line = patternLine(chord.slot);
         if (keys == 1) {
             // Vial's combos are edited as two to four keys
-            // (get.vial.today/manual, "Combos"); the QMK export binds a
-            // single key on the layer instead, so only Vial is told.
-            if (m_firmware == Firmware::Vial)
+            // (get.vial.today/manual, "Combos"); the exports bind a single
+            // key on the layer instead, so only such a firmware is told.
+            if (!m_limits.singleKeyCombos)
                 add(kSingleKeyCombo, Severity::Warning, {chord.slot}, lines, line,
                     QCoreApplication::translate(
                         "chordmap::Check",
-                        "the chord of slot %1 is the single key %2; a Vial combo "
+                        "the chord of slot %1 is the single key %2; a %3 combo "
                         "needs two keys or more, so give the key this binding in the "
                         "keymap instead")
-                        .arg(chord.slot)
-                        .arg(chord.keys[0]));
+                        .arg(QString::number(chord.slot), QString::number(chord.keys[0]), m_name));
             return;
         }
-        int limit = 0;
-        QString setting;
-        switch (m_firmware) {
-        case Firmware::Zmk:
-            limit = kZmkKeysPerCombo;
-            setting =
-                QCoreApplication::translate(
-                    "chordmap::Check", "; ZMK releases with CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO "
-                                       "need it set to %1 or more")
-                    .arg(keys);
-            break;
-        case Firmware::Qmk:
-            limit = kQmkKeysPerCombo;
-            setting = QCoreApplication::translate(
-                "chordmap::Check", "; QMK needs #define EXTRA_LONG_COMBOS in config.h, which "
-                                   "the exported file lists");
-            break;
-        case Firmware::Vial:
-            limit = kVialKeysPerCombo;
-            setting = QCoreApplication::translate("chordmap::Check",
-                                                  "; Vial's combos hold %1 keys at most")
-                          .arg(limit);
-            break;
-        case Firmware::Kanata:
+        const int limit = m_limits.keysPerCombo;
+        if (limit == 0)
             return;
-        }
         if (keys > limit)
             add(kComboTooLong, Severity::Warning, {chord.slot}, lines, line,
                 QCoreApplication::translate(
                     "chordmap::Check", "the chord of slot %1 has %2 keys, more than the %3 of a %4 "
                                        "combo%5")
                     .arg(QString::number(chord.slot), QString::number(keys), QString::number(limit),
-                         m_name, setting));
+                         m_name, m_limits.longComboNote(keys, limit)));
     }
 
     void checkCombosPerKey() {
-        if (m_firmware != Firmware::Zmk)
+        if (m_limits.combosPerKey == 0)
             return;
         for (int k = 0; k < 16; ++k) {
             QList<int> slotList;
@@ -163,7 +127,7 @@ private:
                 if (chord.keys.size() >= 2 && chord.keys.contains(k))
                     slotList << chord.slot;
             }
-            if (slotList.size() <= kZmkCombosPerKey)
+            if (slotList.size() <= m_limits.combosPerKey)
                 continue;
             QList<int> lines;
             for (int slot : slotList)
@@ -176,7 +140,7 @@ private:
                     "%2 or more")
                     .arg(k)
                     .arg(slotList.size())
-                    .arg(kZmkCombosPerKey));
+                    .arg(m_limits.combosPerKey));
         }
     }
 
@@ -203,14 +167,14 @@ private:
 
     FileLayout m_layout;
     FirmwarePlan m_plan;
-    Firmware m_firmware;
+    FirmwareLimits m_limits;
     QString m_name;
     QList<Finding> m_findings;
 };
 
 } // namespace
 
-QList<Finding> firmwareFindings(const QByteArray& bytes, Firmware firmware) {
+QList<Finding> firmwareFindings(const QByteArray& bytes, const FirmwareDescriptor& firmware) {
     return FirmwareChecker(bytes, firmware).run();
 }
 

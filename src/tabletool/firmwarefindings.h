@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tabletool/checker.h"
-#include "tabletool/firmwareexport.h"
+#include "tabletool/firmwaretable.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,6 +14,6 @@ namespace chordmap {
 // What `firmware` does badly with the table file `bytes`, or cannot do at
 // all: chords inside longer chords, combos too long or of one key, combos
 // per key beyond a limit, names no export can bind. Ordered by line.
-QList<Finding> firmwareFindings(const QByteArray& bytes, Firmware firmware);
+QList<Finding> firmwareFindings(const QByteArray& bytes, const FirmwareDescriptor& firmware);
 
 } // namespace chordmap

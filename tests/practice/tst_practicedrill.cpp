@@ -36,7 +36,8 @@ PracticeDrill::Settings settings(PracticeMode mode, const FakeClock& clock) {
 // The key event that types `target`.
 KeystrokeResult typeRight(PracticeDrill& drill, qint64 at) {
     const Target* t = drill.currentTarget();
-    return drill.keystroke(t->isSpecial() ? t->qtKey : Qt::Key_A, t->text, at);
+    return drill.keystroke(t->isSpecial() ? t->qtKey : Qt::Key_A, t->text, at,
+                           t->row == 0 ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 // A wrong key event for `target`: a visible character it does not type.

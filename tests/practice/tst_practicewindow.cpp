@@ -9,13 +9,16 @@
 
 #include "practice/core/options.h"
 #include "practice/window/drillview.h"
+#include "practice/window/firstrunpage.h"
 #include "practice/window/heatmap.h"
 #include "practice/window/hintpad.h"
 #include "practice/window/hintview.h"
 #include "practice/window/practicewindow.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statsview.h"
+#include "progress/progressdb.h"
 #include "progress/progressfile.h"
+#include "progress/tablekey.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -168,6 +171,27 @@ class tst_PracticeWindow : public QObject {
 
     static DrillView* view(PracticeWindow& w) { return w.drillView(); }
 
+    // The progress of `table` as the database holds it.
+    static std::optional<Progress> storedProgress(const QString& table, QString* error) {
+        PracticeOptions options;
+        options.tableFile = table;
+        const auto setup = preparePractice(options, error);
+        if (!setup)
+            return std::nullopt;
+        ProgressDatabase db;
+        const OpenOutcome opened =
+            db.open(ProgressDatabase::defaultPath(), ProgressDatabase::Access::ReadOnly);
+        if (!opened.ok) {
+            *error = opened.message;
+            return std::nullopt;
+        }
+        const auto tableId = db.findTable(tableContentKey(setup->table), error);
+        Progress progress;
+        if (!db.load(setup->targets, tableId, true, &progress, nullptr, error))
+            return std::nullopt;
+        return progress;
+    }
+
     // Types the current target as a chord keyboard sends it: its key with
     // its text, and for a row-0 target the Shift press first. Through
     // QTest's key clicks, or through `keyboard` with timestamps.
@@ -211,6 +235,26 @@ class tst_PracticeWindow : public QObject {
         return false;
     }
 
+    // Answers prompts until the one on screen was answered before, so that
+    // its hint waits for the delay (a new target shows it at once).
+    static bool answerUntilSeenBefore(PracticeWindow& w) {
+        return answerUntil(w, [&w](const Target& t) {
+            const TargetRecord* r = w.store()->progress().find(t);
+            return r && r->attempts > 0;
+        });
+    }
+
+    // The start of the result line for a right answer to `name`.
+    static QString right(const QString& name) {
+        return QStringLiteral("\u2713 Right: %1").arg(name);
+    }
+    static QString rightAfterMiss(const QString& name) {
+        return QStringLiteral("\u2713 Right after a miss: %1").arg(name);
+    }
+    static QString wrong(const QString& typed, const QString& name) {
+        return QStringLiteral("\u2717 Wrong: you typed %1 for %2").arg(typed, name);
+    }
+
     static int attemptsOf(const PracticeWindow& w, const QString& name, int row) {
         for (const TargetRecord& r : w.store()->progress().records()) {
             if (r.name == name && r.row == row)
@@ -220,13 +264,27 @@ class tst_PracticeWindow : public QObject {
     }
 
 private slots:
+    // Tables of the same targets share their progress, wherever they are:
+    // each test starts with no progress database.
+    void init() {
+        const QString db = ProgressDatabase::defaultPath();
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(db + suffix);
+    }
+
     void rightKeystrokeMovesOn() {
         auto w = open(writeTable(lettersTable()));
         QVERIFY(w->drill()->currentTarget());
         const Target first = *w->drill()->currentTarget();
         QCOMPARE(view(*w)->target()->text(), first.name);
         typeTarget(*w);
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right"));
+        // The result names the answer it is about, and what comes next.
+        QCOMPARE(view(*w)->result()->text(),
+                 right(first.name) + QStringLiteral(" \u00b7 next: ") +
+                     w->drill()->currentTarget()->name +
+                     (w->drill()->currentTarget()->key() == first.key() ? QStringLiteral(" again")
+                                                                        : QString()));
+        QCOMPARE(view(*w)->resultTone(), DrillView::Tone::Right);
         QCOMPARE(attemptsOf(*w, first.name, first.row), 1);
         QCOMPARE(w->drill()->session().attempts, 1);
         QCOMPARE(view(*w)->target()->text(), w->drill()->currentTarget()->name);
@@ -235,19 +293,19 @@ private slots:
     void wrongKeystrokeKeepsTheTargetAndSaysWhatWasTyped() {
         auto w = open(writeTable(lettersTable()));
         const Target target = *w->drill()->currentTarget();
-        const char wrong = target.name == QLatin1String("x") ? 'y' : 'x';
-        QVERIFY(!view(*w)->hintShown());
-        QTest::keyClick(view(*w), wrong);
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Wrong: you typed x"));
+        const char wrongKey = target.name == QLatin1String("x") ? 'y' : 'x';
+        QTest::keyClick(view(*w), wrongKey);
+        QCOMPARE(view(*w)->result()->text(), wrong(QStringLiteral("x"), target.name));
+        QCOMPARE(view(*w)->resultTone(), DrillView::Tone::Wrong);
         QCOMPARE(*w->drill()->currentTarget(), target);
         QCOMPARE(view(*w)->target()->text(), target.name);
         // A miss shows the hint at once.
         QVERIFY(view(*w)->hintShown());
         QCOMPARE(view(*w)->hint()->pad()->chord(), target.chord);
         // A second wrong key is recorded too, but the prompt is missed once.
-        QTest::keyClick(view(*w), wrong);
+        QTest::keyClick(view(*w), wrongKey);
         typeTarget(*w);
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right, after a miss"));
+        QVERIFY(view(*w)->result()->text().startsWith(rightAfterMiss(target.name)));
         QCOMPARE(w->drill()->session().misses, 1);
         QCOMPARE(w->drill()->session().attempts, 1);
     }
@@ -263,28 +321,30 @@ private slots:
             return end < 0 ? QString() : figures.left(end).section(QChar(0x00b7), -1).trimmed();
         };
         QCOMPARE(accuracyShown(), QStringLiteral("100"));
+        const QString first = w->drill()->currentTarget()->name;
         QTest::keyClick(view(*w), 'x');
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Wrong: you typed x"));
+        QCOMPARE(view(*w)->result()->text(), wrong(QStringLiteral("x"), first));
         QCOMPARE(accuracyShown(), QStringLiteral("0"));
         typeTarget(*w);
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right, after a miss"));
+        QVERIFY(view(*w)->result()->text().startsWith(rightAfterMiss(first)));
         QCOMPARE(accuracyShown(), QStringLiteral("0"));
         typeTarget(*w);
         QCOMPARE(accuracyShown(), QStringLiteral("50"));
         typeTarget(*w);
         QCOMPARE(accuracyShown(), QStringLiteral("67"));
         // Wrong twice on one prompt: one miss, shown before it is answered.
+        const QString fourth = w->drill()->currentTarget()->name;
         QTest::keyClick(view(*w), 'x');
         QCOMPARE(accuracyShown(), QStringLiteral("50"));
         QTest::keyClick(view(*w), 'y');
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Wrong: you typed y"));
+        QCOMPARE(view(*w)->result()->text(), wrong(QStringLiteral("y"), fourth));
         QCOMPARE(accuracyShown(), QStringLiteral("50"));
         QCOMPARE(w->drill()->session().attempts, 3);
         QCOMPARE(w->drill()->session().misses, 1);
         // Closed before the prompt is answered: it is no attempt.
         w->close();
         QString error;
-        const auto saved = readProgress(progressFilePath(table), table, &error);
+        const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 3);
         QCOMPARE(saved->sessions().size(), 1);
@@ -324,7 +384,8 @@ private slots:
         // The hint says Shift first, with the Shift chord on a pad of its own.
         QTest::mouseClick(view(*w)->hintButton(), Qt::LeftButton);
         HintView* hint = view(*w)->hint();
-        QCOMPARE(hint->words()->text(), QStringLiteral("Shift, then"));
+        QCOMPARE(hint->shiftWords()->text(), QStringLiteral("Shift (keys 0+4)"));
+        QCOMPARE(hint->words()->text(), QStringLiteral("then ") + spokenChord(target.chord));
         QCOMPARE(hint->shiftPad()->chord(), pattern({0, 4}));
         QVERIFY(hint->shiftPad()->isVisible());
         QCOMPARE(hint->pad()->chord(), target.chord);
@@ -336,7 +397,7 @@ private slots:
         QCOMPARE(view(*w)->result()->text(), resultBefore);
         QTest::keyClick(view(*w), target.text.toLatin1().at(0), Qt::ShiftModifier);
         QTest::keyRelease(view(*w), Qt::Key_Shift);
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right"));
+        QVERIFY(view(*w)->result()->text().startsWith(right(target.name)));
         QCOMPARE(attemptsOf(*w, target.name, 0), before + 1);
     }
 
@@ -345,8 +406,7 @@ private slots:
         QVERIFY(answerUntil(*w, [](const Target& t) { return t.row == 0; }));
         const Target target = *w->drill()->currentTarget();
         QTest::keyClick(view(*w), target.text.toLower().toLatin1().at(0));
-        QCOMPARE(view(*w)->result()->text(),
-                 QStringLiteral("Wrong: you typed %1").arg(target.text.toLower()));
+        QCOMPARE(view(*w)->result()->text(), wrong(target.text.toLower(), target.name));
     }
 
     void specialNames_data() {
@@ -364,7 +424,7 @@ private slots:
         QCOMPARE(description(view(*w)->target()), name);
         const int before = attemptsOf(*w, name, 1);
         typeTarget(*w);
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right"));
+        QVERIFY(view(*w)->result()->text().startsWith(right(name)));
         QCOMPARE(attemptsOf(*w, name, 1), before + 1);
         // The keys stay with the drill: Tab does not move the focus away.
         QVERIFY(view(*w)->hasFocus());
@@ -378,32 +438,39 @@ private slots:
         QCOMPARE(target->text(QAccessible::Name), QStringLiteral("Target"));
         QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Result"));
         QCOMPARE(target->text(QAccessible::Description), w->drill()->currentTarget()->name);
+        const QString first = w->drill()->currentTarget()->name;
         QTest::keyClick(view(*w), 'x');
-        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("Wrong: you typed x"));
+        QCOMPARE(result->text(QAccessible::Description), wrong(QStringLiteral("x"), first));
         typeTarget(*w);
-        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("Right, after a miss"));
+        QCOMPARE(result->text(QAccessible::Description), view(*w)->result()->text());
+        QVERIFY(view(*w)->result()->text().startsWith(rightAfterMiss(first)));
         QCOMPARE(target->text(QAccessible::Description), w->drill()->currentTarget()->name);
     }
 
     void hintWaitsForTheDelay() {
         auto w = open(writeTable(lettersTable()));
+        QVERIFY(answerUntilSeenBefore(*w));
         QVERIFY(!view(*w)->hintShown());
         QVERIFY(w->hintTimer().isActive());
         QCOMPARE(w->hintTimer().interval(), 1500);
         w->hintDelayElapsed(); // what the timer does when the prompt waits
         QVERIFY(view(*w)->hintShown());
         QCOMPARE(view(*w)->hint()->pad()->chord(), w->drill()->currentTarget()->chord);
-        // The next prompt starts without a hint, and waits again.
+        // The next prompt of a target seen before starts without a hint,
+        // and waits again.
         typeTarget(*w);
+        QVERIFY(answerUntilSeenBefore(*w));
         QVERIFY(!view(*w)->hintShown());
         QVERIFY(w->hintTimer().isActive());
     }
 
     void hintDelayIsSetInTheWindow() {
         auto w = open(writeTable(lettersTable()));
+        QVERIFY(answerUntilSeenBefore(*w));
         view(*w)->hintDelayBox()->setValue(3);
         QCOMPARE(w->hintTimer().interval(), 3000);
         typeTarget(*w);
+        QVERIFY(answerUntilSeenBefore(*w));
         QCOMPARE(w->hintTimer().interval(), 3000);
         // 0 seconds: the hint comes with every prompt.
         view(*w)->hintDelayBox()->setValue(0);
@@ -421,6 +488,7 @@ private slots:
 
     void hintOnTheButton() {
         auto w = open(writeTable(lettersTable()));
+        QVERIFY(answerUntilSeenBefore(*w));
         QVERIFY(!view(*w)->hintShown());
         QTest::mouseClick(view(*w)->hintButton(), Qt::LeftButton);
         QVERIFY(view(*w)->hintShown());
@@ -437,7 +505,8 @@ private slots:
         QVERIFY(view(*w)->figures()->text().contains(QStringLiteral("6 of 12 targets unlocked")));
         // The same fast time for every prompt: confidence grows with practice.
         QVERIFY(answerUntil(*w, [&](const Target&) { return w->drill()->unlockedCount() > 6; }));
-        QVERIFY(view(*w)->result()->text().startsWith(QStringLiteral("Right. New target: ")));
+        QVERIFY2(view(*w)->result()->text().contains(QStringLiteral(". New target: ")),
+                 qPrintable(view(*w)->result()->text()));
         QVERIFY(view(*w)->figures()->text().contains(QStringLiteral("7 of 12 targets unlocked")));
     }
 
@@ -454,7 +523,7 @@ private slots:
             attempts = w->store()->progress().totalAttempts();
         }
         QCOMPARE(attempts, 4);
-        QVERIFY(QFileInfo::exists(progressFilePath(table)));
+        QVERIFY(QFileInfo::exists(ProgressDatabase::defaultPath()));
         auto again = open(table);
         QCOMPARE(again->store()->progress().totalAttempts(), 4);
         QCOMPARE(again->store()->progress().sessions().size(), 1);
@@ -483,7 +552,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(w->drill()->session().attempts, 0); // ended and recorded
         QString error;
-        const auto saved = readProgress(progressFilePath(table), table, &error);
+        const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 1);
         QCOMPARE(saved->sessions().size(), 1);
@@ -495,9 +564,8 @@ private slots:
         typeTarget(*w);
         typeTarget(*w);
         QTest::mouseClick(w->endSessionButton(), Qt::LeftButton);
-        w->store()->waitForSave();
         QString error;
-        const auto saved = readProgress(progressFilePath(table), table, &error);
+        const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 2);
         QCOMPARE(saved->sessions().size(), 1);
@@ -506,23 +574,49 @@ private slots:
         QVERIFY(w->drill()->currentTarget());
     }
 
-    void badProgressFileIsSaidAndPracticeStartsFresh() {
+    void badOldProgressFileIsNamedAndKept() {
         const QString table = writeTable(lettersTable());
         const QString file = progressFilePath(table);
         QDir().mkpath(QFileInfo(file).path());
         testing::writeAll(file, "{ this is no progress");
         auto w = open(table);
         QVERIFY(!view(*w)->message()->isHidden());
-        QVERIFY(!view(*w)->message()->text().isEmpty());
+        QVERIFY2(view(*w)->message()->text().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(view(*w)->message()->text()));
         QCOMPARE(description(view(*w)->message()), view(*w)->message()->text());
         QCOMPARE(w->store()->progress().totalAttempts(), 0);
+        const QString first = w->drill()->currentTarget()->name;
         typeTarget(*w);
-        QCOMPARE(view(*w)->result()->text(), QStringLiteral("Right"));
-        // The bad file was kept beside, under another name.
+        QVERIFY(view(*w)->result()->text().startsWith(right(first)));
+        // The old file is left exactly as it was.
+        QCOMPARE(testing::readAll(file), QByteArray("{ this is no progress"));
+        QFile::remove(file);
+    }
+
+    void badDatabaseIsMovedAsideAndPracticeStartsFresh() {
+        const QString table = writeTable(lettersTable());
+        const QString db = ProgressDatabase::defaultPath();
+        QDir().mkpath(QFileInfo(db).path());
+        testing::writeAll(db, QByteArray(4096, 'x'));
+        auto w = open(table);
+        const QString message = view(*w)->message()->text();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(db)), qPrintable(message));
+        const QString first = w->drill()->currentTarget()->name;
+        typeTarget(*w);
+        QVERIFY(view(*w)->result()->text().startsWith(right(first)));
         const QStringList kept =
-            QDir(QFileInfo(file).path())
-                .entryList({QFileInfo(file).fileName() + QStringLiteral(".bad*")});
+            QDir(QFileInfo(db).path())
+                .entryList({QFileInfo(db).fileName() + QStringLiteral(".bad-*")});
         QCOMPARE(kept.size(), 1);
+        QVERIFY(message.contains(kept.first()));
+        QCOMPARE(testing::readAll(QFileInfo(db).dir().filePath(kept.first())),
+                 QByteArray(4096, 'x'));
+        QFile::remove(QFileInfo(db).dir().filePath(kept.first()));
+        w->close();
+        QString error;
+        const auto saved = storedProgress(table, &error);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(saved->totalAttempts(), 1);
     }
 
     void badInputIsAWindowMessage_data() {
@@ -564,9 +658,12 @@ private slots:
         PracticeWindow w(options, setup, error);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.drillView()->message()->isVisible());
-        QCOMPARE(w.drillView()->message()->text(), error);
-        QVERIFY(!w.drillView()->hintButton()->isEnabled());
+        // The first page says why, and leads to a table.
+        QVERIFY(w.firstRunPage()->isVisible());
+        QVERIFY(w.firstRunPage()->message()->isVisible());
+        QCOMPARE(w.firstRunPage()->message()->text(), error);
+        QVERIFY(w.firstRunPage()->openButton()->isVisible());
+        QVERIFY(!w.drillView()->isVisible());
         // Keys do nothing and nothing crashes.
         QTest::keyClick(w.drillView(), 'e');
         QVERIFY(!w.drill());
@@ -595,9 +692,8 @@ private slots:
                      QStringLiteral("Nothing is due now. The next review is due ")),
                  qPrintable(view(*review)->result()->text()));
         // The review's end saved its session.
-        review->store()->waitForSave();
         QString error;
-        const auto saved = readProgress(progressFilePath(table), table, &error);
+        const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->sessions().size(), 2);
     }
@@ -621,7 +717,8 @@ private slots:
                  QStringLiteral("%1, next: %2").arg(word, word.left(1)));
         for (int i = 0; i < word.size(); ++i)
             QTest::keyClick(w.drillView(), word.at(i).toLatin1());
-        QVERIFY(w.drillView()->result()->text().endsWith(QStringLiteral("Word done")));
+        QVERIFY2(w.drillView()->result()->text().contains(QStringLiteral(". Word done")),
+                 qPrintable(w.drillView()->result()->text()));
         QCOMPARE(w.drill()->session().attempts, 3);
     }
 };

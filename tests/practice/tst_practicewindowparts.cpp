@@ -71,11 +71,11 @@ private slots:
         QTest::addColumn<QString>("chord");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("one key") << "0100000000000000"
-                                 << "keys 1";
+                                 << "key 1";
         QTest::newRow("pair") << "1000010000000000"
                               << "keys 0+5";
         QTest::newRow("last key") << "0000000000000001"
-                                  << "keys 15";
+                                  << "key 15";
         QTest::newRow("no key") << "0000000000000000"
                                 << "";
         QTest::newRow("short pattern") << "11"
@@ -114,16 +114,20 @@ private slots:
         HintView hint;
         hint.show();
         hint.setHint(QStringLiteral("0100000000000000"), true, QStringLiteral("0000000000001000"));
-        QCOMPARE(hint.words()->text(), QStringLiteral("Shift, then"));
+        // Each pad has its words over it.
+        QCOMPARE(hint.shiftWords()->text(), QStringLiteral("Shift (key 12)"));
+        QVERIFY(hint.shiftWords()->isVisible());
+        QCOMPARE(hint.words()->text(), QStringLiteral("then key 1"));
         QCOMPARE(hint.words()->accessibleDescription(),
-                 QStringLiteral("Shift (keys 12), then keys 1"));
+                 QStringLiteral("Shift (key 12), then key 1"));
         QVERIFY(hint.shiftPad()->isVisible());
         QCOMPARE(hint.shiftPad()->chord(), QStringLiteral("0000000000001000"));
         QCOMPARE(hint.pad()->chord(), QStringLiteral("0100000000000000"));
 
         hint.setHint(QStringLiteral("0010000000000000"), false, QStringLiteral("0000000000001000"));
         QVERIFY(!hint.shiftPad()->isVisible());
-        QCOMPARE(hint.words()->text(), QStringLiteral("keys 2"));
+        QVERIFY(!hint.shiftWords()->isVisible());
+        QCOMPARE(hint.words()->text(), QStringLiteral("key 2"));
     }
 
     void heatMapShadesByShare() {

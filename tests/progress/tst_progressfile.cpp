@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Progress files on disk: the round trip, saving in the background, and every
-// kind of bad file, which is kept aside and never overwritten.
+// The old progress files on disk: the round trip, and every kind of bad
+// file, which the reader refuses with its reason and leaves as it is.
 #include "practice/practicefixture.h"
 #include "progress/progressfile.h"
-#include "progress/progressstore.h"
 #include "support/coremain.h"
 #include "support/testfiles.h"
 #include "table/files.h"
@@ -73,18 +72,18 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("progress.json"));
         QString error;
         QVERIFY2(writeProgressFile(file, validDocument(), &error), qPrintable(error));
-        const LoadedProgress loaded = loadProgress(file, kTable);
-        QCOMPARE(loaded.message, QString());
-        QCOMPARE(loaded.progress.records(), sampleProgress().records());
+        const auto loaded = readProgress(file, kTable, &error);
+        QVERIFY2(loaded, qPrintable(error));
+        QCOMPARE(loaded->records(), sampleProgress().records());
     }
 
     void noFileIsAFreshStart() {
         QTemporaryDir dir;
-        const LoadedProgress loaded =
-            loadProgress(dir.filePath(QStringLiteral("none.json")), kTable);
-        QCOMPARE(loaded.message, QString());
-        QCOMPARE(loaded.progress.records().size(), 0);
-        QCOMPARE(loaded.progress.tablePath, kTable);
+        QString error;
+        const auto loaded = readProgress(dir.filePath(QStringLiteral("none.json")), kTable, &error);
+        QVERIFY2(loaded, qPrintable(error));
+        QCOMPARE(loaded->records().size(), 0);
+        QCOMPARE(loaded->tablePath, kTable);
     }
 
     void fileNameIsKeyedByTheAbsolutePath() {
@@ -168,40 +167,16 @@ private slots:
         const bool wasLink = QFileInfo(file).isSymLink();
         const bool wasDir = QFileInfo(file).isDir();
 
-        const LoadedProgress loaded = loadProgress(file, kTable);
-        QVERIFY2(loaded.message.contains(reason), qPrintable(loaded.message));
-        QVERIFY(loaded.canSave);
-        QCOMPARE(loaded.progress.records().size(), 0);
-        // The old file is kept beside the new one, exactly as it was.
-        QVERIFY(!loaded.keptAs.isEmpty());
-        QCOMPARE(QFileInfo(loaded.keptAs).absolutePath(), QFileInfo(file).absolutePath());
-        QVERIFY(loaded.message.contains(loaded.keptAs));
-        QVERIFY(nothingAt(file));
-        const QFileInfo kept(loaded.keptAs);
+        // The reader refuses it with the reason, and leaves it as it was:
+        // the progress database names such a file and keeps it.
+        QString error;
+        QVERIFY(!readProgress(file, kTable, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        const QFileInfo kept(file);
         QCOMPARE(kept.isSymLink(), wasLink);
         QCOMPARE(kept.isDir(), wasDir);
         if (!bytes.isEmpty())
-            QVERIFY(testing::readAll(loaded.keptAs) == bytes);
-
-        // Practice starts afresh and saves to the old name, beside the kept one.
-        ProgressStore store(kTable, file);
-        QCOMPARE(store.load(), QString());
-        QVERIFY(store.saveAndWait());
-        QCOMPARE(loadProgress(file, kTable).message, QString());
-        if (!bytes.isEmpty())
-            QVERIFY(testing::readAll(loaded.keptAs) == bytes);
-    }
-
-    void badFileTwiceKeepsBoth() {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("progress.json"));
-        testing::writeAll(file, "first");
-        const QString first = loadProgress(file, kTable).keptAs;
-        testing::writeAll(file, "second");
-        const QString second = loadProgress(file, kTable).keptAs;
-        QVERIFY(first != second);
-        QCOMPARE(testing::readAll(first), QByteArray("first"));
-        QCOMPARE(testing::readAll(second), QByteArray("second"));
+            QVERIFY(testing::readAll(file) == bytes);
     }
 
     void statsReadMovesNothing() {
@@ -213,49 +188,6 @@ private slots:
         QVERIFY(error.contains(QLatin1String("no JSON document")));
         QCOMPARE(testing::readAll(file), QByteArray("{broken"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
-    }
-
-    void storeSavesEveryTwentyAttempts() {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("sub/progress.json"));
-        const QList<Target> targets = practiceTargets(testing::practiceTable());
-        ProgressStore store(kTable, file);
-        QCOMPARE(store.load(), QString());
-        QSignalSpy saved(&store, &ProgressStore::saved);
-        for (int i = 0; i < ProgressStore::kAutosaveAttempts - 1; ++i) {
-            store.progress().recordAttempt(targets[0], 300, false, {}, 400);
-            store.attemptRecorded();
-        }
-        store.waitForSave();
-        QVERIFY(nothingAt(file));
-        store.progress().recordAttempt(targets[0], 300, false, {}, 400);
-        store.attemptRecorded();
-        store.waitForSave();
-        QCoreApplication::processEvents();
-        QCOMPARE(saved.size(), 1);
-        QCOMPARE(store.unsavedAttempts(), 0);
-        const LoadedProgress loaded = loadProgress(file, kTable);
-        QCOMPARE(loaded.message, QString());
-        QCOMPARE(loaded.progress.records().first().attempts, ProgressStore::kAutosaveAttempts);
-    }
-
-    void failedBackgroundSaveIsReported() {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("progress.json"));
-        ProgressStore store(kTable, file);
-        QCOMPARE(store.load(), QString());
-        // Something that is no regular file takes the name after loading.
-        QVERIFY(QDir().mkdir(file));
-        QSignalSpy failed(&store, &ProgressStore::saveFailed);
-        store.saveAsync();
-        store.waitForSave();
-        QCoreApplication::processEvents();
-        QCOMPARE(failed.size(), 1);
-        QVERIFY(!failed.first().first().toString().isEmpty());
-        QVERIFY(QFileInfo(file).isDir());
-        QString error;
-        QVERIFY(!store.saveAndWait(&error));
-        QVERIFY(!error.isEmpty());
     }
 
     void changedChordStartsFreshAndKeepsTheOld() {
@@ -279,21 +211,6 @@ private slots:
         QVERIFY2(back, qPrintable(error));
         QCOMPARE(back->records().size(), 2);
         QCOMPARE(back->find(before[0])->timesMs, QList<int>{300});
-    }
-
-    void storeReloadsWhatItSaved() {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("progress.json"));
-        {
-            ProgressStore store(kTable, file);
-            store.load();
-            store.progress() = sampleProgress();
-            store.saveAsync();
-        } // the destructor waits for the write
-        ProgressStore again(kTable, file);
-        QCOMPARE(again.load(), QString());
-        QCOMPARE(again.progress().records(), sampleProgress().records());
-        QCOMPARE(again.progress().sessions(), sampleProgress().sessions());
     }
 };
 

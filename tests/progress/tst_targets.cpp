@@ -77,31 +77,43 @@ private slots:
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("right");
-        QTest::newRow("e typed") << "e" << int(Qt::Key_E) << "e" << true;
-        QTest::newRow("E for e") << "e" << int(Qt::Key_E) << "E" << false;
-        QTest::newRow("E typed") << "E" << int(Qt::Key_E) << "E" << true;
-        QTest::newRow("t for e") << "e" << int(Qt::Key_T) << "t" << false;
-        QTest::newRow("Return for Enter") << "Enter" << int(Qt::Key_Return) << "\r" << true;
-        QTest::newRow("keypad Enter") << "Enter" << int(Qt::Key_Enter) << "\r" << true;
-        QTest::newRow("Tab for Enter") << "Enter" << int(Qt::Key_Tab) << "\t" << false;
-        QTest::newRow("Backspace for Del") << "Del" << int(Qt::Key_Backspace) << "\b" << true;
-        QTest::newRow("Delete for Del") << "Del" << int(Qt::Key_Delete) << "\x7f" << false;
-        QTest::newRow("Space") << "Space" << int(Qt::Key_Space) << " " << true;
-        QTest::newRow("F3") << "F3" << int(Qt::Key_F3) << "" << true;
-        QTest::newRow("F4 for F3") << "F3" << int(Qt::Key_F4) << "" << false;
-        QTest::newRow("! for row-0 1") << "1" << int(Qt::Key_Exclam) << "!" << true;
-        QTest::newRow("1 for row-0 1") << "1" << int(Qt::Key_1) << "1" << false;
+        QTest::addColumn<bool>("shift"); // Shift held
+        QTest::newRow("e typed") << "e" << int(Qt::Key_E) << "e" << true << false;
+        QTest::newRow("E for e") << "e" << int(Qt::Key_E) << "E" << false << false;
+        QTest::newRow("E typed") << "E" << int(Qt::Key_E) << "E" << true << false;
+        QTest::newRow("t for e") << "e" << int(Qt::Key_T) << "t" << false << false;
+        QTest::newRow("Return for Enter")
+            << "Enter" << int(Qt::Key_Return) << "\r" << true << false;
+        QTest::newRow("keypad Enter") << "Enter" << int(Qt::Key_Enter) << "\r" << true << false;
+        QTest::newRow("Tab for Enter") << "Enter" << int(Qt::Key_Tab) << "\t" << false << false;
+        QTest::newRow("Backspace for Del")
+            << "Del" << int(Qt::Key_Backspace) << "\b" << true << false;
+        QTest::newRow("Delete for Del") << "Del" << int(Qt::Key_Delete) << "\x7f" << false << false;
+        // Space, Tab and Esc are in row 0 of the fixture: typed after the
+        // Shift chord, with Shift held.
+        QTest::newRow("Space after Shift") << "Space" << int(Qt::Key_Space) << " " << true << true;
+        QTest::newRow("Space without Shift")
+            << "Space" << int(Qt::Key_Space) << " " << false << false;
+        QTest::newRow("Tab after Shift") << "Tab" << int(Qt::Key_Tab) << "\t" << true << true;
+        QTest::newRow("Tab without Shift") << "Tab" << int(Qt::Key_Tab) << "\t" << false << false;
+        QTest::newRow("Esc after Shift") << "Esc" << int(Qt::Key_Escape) << "\x1b" << true << true;
+        QTest::newRow("F3") << "F3" << int(Qt::Key_F3) << "" << true << false;
+        QTest::newRow("F4 for F3") << "F3" << int(Qt::Key_F4) << "" << false << false;
+        QTest::newRow("! for row-0 1") << "1" << int(Qt::Key_Exclam) << "!" << true << false;
+        QTest::newRow("1 for row-0 1") << "1" << int(Qt::Key_1) << "1" << false << false;
     }
     void matching() {
         QFETCH(QString, name);
         QFETCH(int, qtKey);
         QFETCH(QString, text);
         QFETCH(bool, right);
+        QFETCH(bool, shift);
         const QList<Target> targets = practiceTargets(testing::practiceTable());
         const auto found = std::find_if(targets.begin(), targets.end(),
                                         [&](const Target& t) { return t.name == name; });
         QVERIFY(found != targets.end());
-        QCOMPARE(keystrokeMatches(*found, qtKey, text), right);
+        QCOMPARE(keystrokeMatches(*found, qtKey, text, shift ? Qt::ShiftModifier : Qt::NoModifier),
+                 right);
     }
 
     void describing_data() {

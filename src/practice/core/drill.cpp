@@ -9,6 +9,22 @@
 
 namespace chordmap {
 
+namespace {
+
+QString modeKey(PracticeMode mode) {
+    switch (mode) {
+    case PracticeMode::Learn:
+        return QStringLiteral("learn");
+    case PracticeMode::Review:
+        return QStringLiteral("review");
+    case PracticeMode::Words:
+        return QStringLiteral("words");
+    }
+    return QString();
+}
+
+} // namespace
+
 PracticeDrill::PracticeDrill(QList<Target> targets, Progress* progress, Settings settings)
     : m_targets(std::move(targets)), m_progress(progress), m_settings(std::move(settings)),
       m_targetMs(targetTimeMs(m_settings.targetCpm)) {
@@ -159,16 +175,20 @@ void PracticeDrill::chooseWord() {
     m_current = m_wordTargets.first();
 }
 
-KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 timestampMs) {
+KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 timestampMs,
+                                         Qt::KeyboardModifiers modifiers) {
     KeystrokeResult result;
     if (m_current < 0 || isModifierKey(qtKey))
         return result;
-    if (!m_session.start.isValid())
+    if (!m_session.start.isValid()) {
         m_session.start = now();
+        m_session.uid = newUid();
+        m_session.mode = modeKey(m_settings.mode);
+    }
     if (!m_firstKeyMs)
         m_firstKeyMs = timestampMs;
     const Target& target = m_targets[m_current];
-    if (!keystrokeMatches(target, qtKey, text)) {
+    if (!keystrokeMatches(target, qtKey, text, modifiers)) {
         result.kind = KeystrokeResult::Wrong;
         result.typed = describeKeystroke(qtKey, text);
         m_currentMissed = true;
@@ -187,27 +207,42 @@ void PracticeDrill::answer(qint64 timestampMs, KeystrokeResult* result) {
 
     std::optional<int> timeMs;
     if (m_lastKeyMs) {
-        const qint64 elapsed = timestampMs - *m_lastKeyMs;
+        const qint64 elapsed = saturatingSub(timestampMs, *m_lastKeyMs);
         if (elapsed >= 0 && elapsed <= kPauseMs)
             timeMs = int(elapsed);
     }
     // A missed prompt's time says little of its speed; the miss is scored by
     // the penalty instead.
     const std::optional<int> scoredTime = missed ? std::nullopt : timeMs;
-    TargetRecord& record =
-        m_progress->recordAttempt(target, scoredTime, missed, m_instead, m_targetMs);
-    const bool withinWord = m_settings.mode != PracticeMode::Words || m_wordPos > 0;
-    if (scoredTime && m_previousTarget >= 0 && withinWord)
-        m_progress->recordTransition(m_targets[m_previousTarget], target, *scoredTime);
+    Answer& scored = result->answer;
+    scored.uid = newUid();
+    scored.target = targetKeyOf(target);
+    scored.slot = target.slot;
+    scored.atMs = now().toMSecsSinceEpoch();
+    scored.missed = missed;
+    if (scoredTime)
+        scored.durationMs = *scoredTime;
+    scored.targetMs = m_targetMs;
+    scored.typedInstead = m_instead;
     if (m_settings.mode == PracticeMode::Review)
-        record.card = fsrs::review(record.card, fsrs::rate(missed, scoredTime, m_targetMs), now());
+        scored.rating = fsrs::rate(missed, scoredTime, m_targetMs);
+    const bool withinWord = m_settings.mode != PracticeMode::Words || m_wordPos > 0;
+    if (scoredTime && m_previousTarget >= 0 && withinWord) {
+        scored.after = targetKeyOf(m_targets[m_previousTarget]);
+        m_progress->recordTransition(m_targets[m_previousTarget], target, *scoredTime);
+    }
+    applyAnswer(m_progress->record(target), scored);
 
     ++m_session.attempts;
     if (missed)
         ++m_session.misses;
     ++m_session.characters;
-    m_session.typingMs = timestampMs - m_firstKeyMs.value_or(timestampMs);
+    // The clock only goes forward, but a session's sum is held at its limit
+    // rather than wrapping, whatever the caller passes.
+    m_session.typingMs =
+        std::max<qint64>(0, saturatingSub(timestampMs, m_firstKeyMs.value_or(timestampMs)));
     m_session.end = now();
+    scored.session = m_session;
     m_lastKeyMs = timestampMs;
     m_previousTarget = m_current;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "practice/core/learn.h"
+#include "progress/answer.h"
 #include "progress/progress.h"
 #include "progress/target.h"
 
@@ -31,12 +32,13 @@ struct KeystrokeResult {
     bool unlocked = false; // Learn: a new target unlocked with this answer
     bool missed = false;   // Right: the prompt had a wrong keystroke first
     bool wordDone = false; // Words: the answer finished a word
+    Answer answer;         // Right: the answer as scored, for the progress database
 };
 
 // A drill: the prompts of one mode over a table's targets, scored into a
 // Progress. It knows nothing of windows; the window passes each key press
-// with the event's timestamp (milliseconds, any clock that only goes
-// forward) and shows currentTarget().
+// with the time of a monotonic clock of its own (milliseconds; not the
+// event's timestamp, which wraps) and shows currentTarget().
 class PracticeDrill {
 public:
     struct Settings {
@@ -77,8 +79,9 @@ public:
     // Review: the earliest due date of the targets that are not due now.
     std::optional<QDateTime> nextDue() const;
 
-    // Scores one key press.
-    KeystrokeResult keystroke(int qtKey, const QString& text, qint64 timestampMs);
+    // Scores one key press; `modifiers` are those held with it.
+    KeystrokeResult keystroke(int qtKey, const QString& text, qint64 timestampMs,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // This drill's session so far (attempts, misses, characters, cpm).
     const SessionRecord& session() const { return m_session; }

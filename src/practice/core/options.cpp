@@ -3,6 +3,8 @@
 // Parsing chordmap-practice's options, and its --help text.
 #include "practice/core/options.h"
 
+#include "practice/core/progresscommands.h"
+
 #include "practice/core/statsreport.h"
 #include "progress/progressfile.h"
 #include "table/files.h"
@@ -50,6 +52,15 @@ struct Parser {
     QCommandLineOption hintDelay{QStringLiteral("hint-delay"),
                                  tr("Seconds before the chord is shown as a hint (default 1.5)."),
                                  tr("SECONDS")};
+    QCommandLineOption exportProgress{
+        QStringLiteral("export-progress"),
+        tr("Writes the progress of the table (of every table without one) to this JSON file "
+           "and exits."),
+        tr("FILE")};
+    QCommandLineOption importProgress{
+        QStringLiteral("import-progress"),
+        tr("Merges the progress in this JSON file (from --export-progress) and exits."),
+        tr("FILE")};
 
     Parser() {
         parser.setApplicationDescription(
@@ -57,8 +68,8 @@ struct Parser {
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      tr("The table file (.cbt); the default table without one."),
                                      QStringLiteral("[FILE]"));
-        for (const auto* o :
-             {&help, &version, &text, &targetCpm, &review, &words, &stats, &format, &hintDelay})
+        for (const auto* o : {&help, &version, &text, &targetCpm, &review, &words, &stats, &format,
+                              &hintDelay, &exportProgress, &importProgress})
             parser.addOption(*o);
     }
 };
@@ -82,20 +93,19 @@ int reportError(const QString& error) {
     return 2;
 }
 
-// Prints the statistics; the progress file is read but never moved.
+// Prints the statistics; the progress is read but nothing is written or moved.
 int runStats(const PracticeOptions& options) {
     QString error;
     const auto setup = preparePractice(options, &error);
     if (!setup)
         return reportError(error);
-    const QString file = progressFilePath(setup->tablePath);
-    const auto progress = readProgress(file, setup->tablePath, &error);
-    if (!progress) {
-        return reportError(tr("the progress file %1 could not be read: %2")
-                               .arg(QDir::toNativeSeparators(file), error));
-    }
+    QHash<QString, TimeFigures> figures;
+    const auto progress = statsProgress(*setup, &figures, &error);
+    if (!progress)
+        return reportError(error);
     const double targetMs = targetTimeMs(options.targetCpm);
-    const QList<TargetStats> stats = targetStats(setup->targets, *progress, targetMs);
+    QList<TargetStats> stats = targetStats(setup->targets, *progress, targetMs);
+    applyTimeFigures(&stats, figures);
     if (options.json) {
         const QJsonObject doc = statsJson(setup->tablePath, stats, progress->sessions());
         printTo(stdout, QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)));
@@ -146,6 +156,14 @@ ParsedCommandLine parsePracticeCommandLine(const QStringList& arguments) {
              : p.parser.isSet(p.words) ? PracticeMode::Words
                                        : PracticeMode::Learn;
     o.stats = p.parser.isSet(p.stats);
+    o.exportFile = p.parser.value(p.exportProgress);
+    o.importFile = p.parser.value(p.importProgress);
+    if ((p.parser.isSet(p.exportProgress) && o.exportFile.isEmpty()) ||
+        (p.parser.isSet(p.importProgress) && o.importFile.isEmpty()))
+        return failed(tr("--export-progress and --import-progress need a file name"));
+    if (int(o.stats) + int(!o.exportFile.isEmpty()) + int(!o.importFile.isEmpty()) > 1)
+        return failed(
+            tr("--stats, --export-progress and --import-progress cannot be used together"));
     if (p.parser.isSet(p.format)) {
         const QString format = p.parser.value(p.format);
         if (format != QLatin1String("text") && format != QLatin1String("json"))
@@ -260,6 +278,12 @@ int practiceMain(int& argc, char** argv, const WindowRunner& runWindow) {
         QCoreApplication app(argc, argv);
         installTranslations();
         return runStats(parsed.options);
+    }
+    if (!parsed.options.exportFile.isEmpty() || !parsed.options.importFile.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        installTranslations();
+        return parsed.options.exportFile.isEmpty() ? importProgress(parsed.options)
+                                                   : exportProgress(parsed.options);
     }
     QString error;
     const auto setup = preparePractice(parsed.options, &error);

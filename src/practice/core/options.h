@@ -25,6 +25,8 @@ struct PracticeOptions {
     bool stats = false;
     bool json = false;             // --format json
     double hintDelaySeconds = 1.5; // --hint-delay
+    QString exportFile;            // --export-progress
+    QString importFile;            // --import-progress
 };
 
 // What parsing decided.

@@ -6,10 +6,12 @@
 #include "practice/window/hintview.h"
 #include "practice/window/spokenlabel.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,6 +21,31 @@ namespace {
 
 // The hint waits at most a minute; 0 shows it with the prompt.
 constexpr double kLongestHintDelay = 60;
+
+// Keys that answer no prompt: with Ctrl, Meta or Alt they are the window's
+// shortcuts and mnemonics (Ctrl+Q closes it, Alt+H shows the hint).
+bool commandKey(const QKeyEvent* key) {
+    return (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) &&
+           key->key() != Qt::Key_Control && key->key() != Qt::Key_Meta && key->key() != Qt::Key_Alt;
+}
+
+// Keys that edit the hint delay's number; every other key leaves the box.
+bool editsNumber(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    return text.size() == 1 &&
+           (text[0].isDigit() || text[0] == QLatin1Char('.') || text[0] == QLatin1Char(','));
+}
 
 void scaleFont(QWidget* widget, double factor, bool bold = false) {
     QFont font = widget->font();
@@ -32,8 +59,9 @@ void scaleFont(QWidget* widget, double factor, bool bold = false) {
 DrillView::DrillView(QWidget* parent)
     : QWidget(parent), m_message(new SpokenLabel(tr("Message"), this)),
       m_target(new SpokenLabel(tr("Target"), this)), m_result(new SpokenLabel(tr("Result"), this)),
-      m_figures(new SpokenLabel(tr("Speed and accuracy"), this)), m_hint(new HintView(this)),
-      m_hintButton(new QPushButton(tr("Show hint"), this)), m_delay(new QDoubleSpinBox(this)) {
+      m_figures(new SpokenLabel(tr("Speed and accuracy"), this)),
+      m_summary(new SpokenLabel(tr("Session summary"), this)), m_hint(new HintView(this)),
+      m_hintButton(new QPushButton(tr("Show &hint"), this)), m_delay(new QDoubleSpinBox(this)) {
     setFocusPolicy(Qt::StrongFocus);
 
     m_message->setWordWrap(true);
@@ -50,10 +78,17 @@ DrillView::DrillView(QWidget* parent)
     m_result->setAlignment(Qt::AlignCenter);
     scaleFont(m_result, 1.4);
     m_figures->setAlignment(Qt::AlignCenter);
+    m_summary->setAlignment(Qt::AlignCenter);
+    m_summary->setWordWrap(true);
+    m_summary->setFrameShape(QFrame::StyledPanel);
+    m_summary->setMargin(8);
+    m_summary->hide();
 
     // Buttons leave the keyboard to the drill, so that Space and Enter are
     // answers, never clicks.
     m_hintButton->setFocusPolicy(Qt::NoFocus);
+    m_hintButton->setAccessibleName(tr("Show hint"));
+    m_hintButton->setToolTip(tr("Shows the chord of the prompt (Alt+H)"));
     m_delay->setRange(0, kLongestHintDelay);
     m_delay->setDecimals(1);
     m_delay->setSingleStep(0.5);
@@ -62,13 +97,26 @@ DrillView::DrillView(QWidget* parent)
     m_delay->setAccessibleName(tr("Hint delay"));
     m_delay->setValue(1.5);
     m_delay->setFocusPolicy(Qt::ClickFocus);
-    auto* delayLabel = new QLabel(tr("Hint after"), this);
+    auto* delayLabel = new QLabel(tr("Hint &after"), this);
     delayLabel->setBuddy(m_delay);
+    m_delay->installEventFilter(this);
+    // The box hands its keys to its line edit, which sees them first.
+    if (auto* edit = m_delay->findChild<QLineEdit*>())
+        edit->installEventFilter(this);
 
-    connect(m_hintButton, &QPushButton::clicked, this, &DrillView::hintRequested);
-    connect(m_delay, &QDoubleSpinBox::valueChanged, this, &DrillView::hintDelayChanged);
+    connect(m_hintButton, &QPushButton::clicked, this, [this] {
+        takeFocus();
+        emit hintRequested();
+    });
+    connect(m_delay, &QDoubleSpinBox::valueChanged, this, [this](double seconds) {
+        emit hintDelayChanged(seconds);
+        // A step by the arrows or the wheel is done at once; a number being
+        // typed is done at Enter.
+        if (!m_typingDelay)
+            takeFocus();
+    });
     // Back to the drill once the delay is typed in.
-    connect(m_delay, &QDoubleSpinBox::editingFinished, this, [this] { setFocus(); });
+    connect(m_delay, &QDoubleSpinBox::editingFinished, this, &DrillView::takeFocus);
 
     auto* controls = new QHBoxLayout;
     controls->addStretch();
@@ -85,6 +133,7 @@ DrillView::DrillView(QWidget* parent)
     column->addWidget(m_result);
     column->addSpacing(8);
     column->addWidget(m_figures);
+    column->addWidget(m_summary);
     column->addStretch(1);
     column->addWidget(m_hint, 2);
     column->addLayout(controls);
@@ -95,13 +144,49 @@ DrillView::DrillView(QWidget* parent)
     m_hint->setSizePolicy(keep);
 }
 
+void DrillView::takeFocus() {
+    m_typingDelay = false;
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool DrillView::eventFilter(QObject* watched, QEvent* event) {
+    // The hint-delay box keeps only the keys that edit its number: any
+    // other key gives the keyboard back to the drill and is its answer, so
+    // that no answer is lost in the box.
+    const bool inDelayBox = watched == m_delay || watched->parent() == m_delay;
+    if (inDelayBox && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (commandKey(key))
+            return false;
+        if (editsNumber(key)) {
+            m_typingDelay = true;
+            return false;
+        }
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            m_typingDelay = false;
+            return false; // a step, which gives the focus back
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            m_delay->interpretText();
+            takeFocus();
+            return true;
+        case Qt::Key_Escape:
+            takeFocus();
+            return true;
+        default:
+            takeFocus();
+            QCoreApplication::sendEvent(this, event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool DrillView::event(QEvent* event) {
-    // No target is typed with Ctrl or Meta: such presses are the window's
-    // shortcuts (Ctrl+Q closes it), never answers.
-    const auto commandKey = [](const QKeyEvent* key) {
-        return (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
-               key->key() != Qt::Key_Control && key->key() != Qt::Key_Meta;
-    };
     // Before QWidget's own handling, which would move the focus on Tab.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -125,8 +210,29 @@ void DrillView::setTarget(const QString& text, const QString& spoken) {
     m_target->setSpokenText(text, spoken);
 }
 
-void DrillView::setResult(const QString& text) {
+void DrillView::setResult(const QString& text, Tone tone) {
+    m_tone = tone;
+    QPalette palette = m_result->palette();
+    // Okabe and Ito's blue and vermilion, darkened to read on a light
+    // window: apart for every common kind of colour blindness.
+    switch (tone) {
+    case Tone::Plain:
+        palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
+        break;
+    case Tone::Right:
+        palette.setColor(QPalette::WindowText, QColor(0x00, 0x5a, 0x9c));
+        break;
+    case Tone::Wrong:
+        palette.setColor(QPalette::WindowText, QColor(0xa6, 0x43, 0x00));
+        break;
+    }
+    m_result->setPalette(palette);
     m_result->setSpokenText(text);
+}
+
+void DrillView::setSummary(const QString& text) {
+    m_summary->setSpokenText(text);
+    m_summary->setVisible(!text.isEmpty());
 }
 
 void DrillView::setFigures(const QString& text) {

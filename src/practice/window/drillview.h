@@ -31,10 +31,18 @@ class DrillView : public QWidget {
     Q_OBJECT
 
 public:
+    // How the result line reads: plain words, a right answer, a wrong one.
+    // Right and wrong differ in colour (blue and orange, which colour-blind
+    // eyes tell apart as well) and in their mark, not in colour alone.
+    enum class Tone { Plain, Right, Wrong };
+
     explicit DrillView(QWidget* parent = nullptr);
 
     void setTarget(const QString& text, const QString& spoken);
-    void setResult(const QString& text);
+    void setResult(const QString& text, Tone tone = Tone::Plain);
+    Tone resultTone() const { return m_tone; }
+    // The summary of the session just ended ("" hides it).
+    void setSummary(const QString& text);
     void setFigures(const QString& text);
     void setMessage(const QString& text);
     void showHint(const QString& chord, bool afterShift, const QString& shiftChord);
@@ -49,9 +57,13 @@ public:
     SpokenLabel* result() const { return m_result; }
     SpokenLabel* figures() const { return m_figures; }
     SpokenLabel* message() const { return m_message; }
+    SpokenLabel* summary() const { return m_summary; }
     HintView* hint() const { return m_hint; }
     QPushButton* hintButton() const { return m_hintButton; }
     QDoubleSpinBox* hintDelayBox() const { return m_delay; }
+
+    // Gives the keyboard back to the drill, as every control does once used.
+    void takeFocus();
 
 signals:
     void keyPressed(const chordmap::KeyPress& press);
@@ -60,15 +72,19 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     SpokenLabel* m_message;
     SpokenLabel* m_target;
     SpokenLabel* m_result;
     SpokenLabel* m_figures;
+    SpokenLabel* m_summary;
+    Tone m_tone = Tone::Plain;
     HintView* m_hint;
     QPushButton* m_hintButton;
     QDoubleSpinBox* m_delay;
+    bool m_typingDelay = false; // a number is being typed into m_delay
 };
 
 } // namespace chordmap

@@ -54,7 +54,10 @@ QString spokenChord(const QString& chord) {
         if (patternBit(chord, k))
             keys << QString::number(k);
     }
-    return keys.isEmpty() ? QString() : HintPad::tr("keys %1").arg(keys.join(QLatin1Char('+')));
+    if (keys.isEmpty())
+        return QString();
+    return keys.size() == 1 ? HintPad::tr("key %1").arg(keys.first())
+                            : HintPad::tr("keys %1").arg(keys.join(QLatin1Char('+')));
 }
 
 } // namespace chordmap

@@ -26,9 +26,11 @@ public:
     HintPad* pad() const { return m_pad; }
     HintPad* shiftPad() const { return m_shiftPad; }
     SpokenLabel* words() const { return m_words; }
+    SpokenLabel* shiftWords() const { return m_shiftWords; }
 
 private:
     SpokenLabel* m_words;
+    SpokenLabel* m_shiftWords;
     HintPad* m_shiftPad;
     HintPad* m_pad;
 };

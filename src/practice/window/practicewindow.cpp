@@ -3,21 +3,30 @@
 // The trainer window: its pages, the drill's prompts shown, keys passed on.
 #include "practice/window/practicewindow.h"
 
+#include "practice/core/recenttables.h"
 #include "practice/core/statsreport.h"
 #include "practice/window/drillview.h"
+#include "practice/window/firstrunpage.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statspicture.h"
 #include "practice/window/statsview.h"
+#include "table/files.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 namespace chordmap {
@@ -52,22 +61,58 @@ QString wordMarkup(const QString& word, int position) {
     return html;
 }
 
+// What the prompt reads for a target: a special typed after Shift says so.
+QString promptText(const Target& target) {
+    if (target.row == 0 && target.isSpecial())
+        return PracticeWindow::tr("Shift+%1").arg(target.name);
+    return target.name;
+}
+
+QString spokenPrompt(const Target& target) {
+    if (target.row == 0 && target.isSpecial())
+        return PracticeWindow::tr("%1, after Shift").arg(target.name);
+    return target.name;
+}
+
+// True when the table types a letter: rows 1 and 0 are what is practised.
+bool practisesLetters(const QList<Target>& targets) {
+    return std::any_of(targets.begin(), targets.end(), [](const Target& t) {
+        return !t.isSpecial() && !t.text.isEmpty() && t.text.at(0).isLetter();
+    });
+}
+
 } // namespace
 
 PracticeWindow::PracticeWindow(const PracticeOptions& options,
                                const std::optional<PracticeSetup>& setup, const QString& error,
                                RandomSource random, QWidget* parent)
-    : QMainWindow(parent), m_options(options), m_tabs(new QTabBar(this)),
-      m_pages(new QStackedWidget(this)), m_drillView(new DrillView(this)),
-      m_statsPage(new QWidget(this)), m_endSession(new QPushButton(tr("End session"), this)) {
+    : QMainWindow(parent), m_options(options), m_random(std::move(random)),
+      m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this)),
+      m_practicePage(new QWidget(this)), m_drillView(new DrillView(this)),
+      m_statsPage(new QWidget(this)), m_firstRun(new FirstRunPage(this)),
+      m_open(new QPushButton(tr("&Open\u2026"), this)),
+      m_recent(new QPushButton(tr("&Recent tables"), this)),
+      m_endSession(new QPushButton(tr("&End session"), this)) {
     setObjectName(QStringLiteral("PracticeWindow"));
-    m_endSession->setFocusPolicy(Qt::NoFocus);
-    m_endSession->setToolTip(tr("Records this session and saves the progress"));
+    // Buttons leave the keyboard to the drill, so that Space and Enter are
+    // answers, never clicks; each has its Alt key, and Open has Ctrl+O.
+    for (QPushButton* button : {m_open, m_recent, m_endSession})
+        button->setFocusPolicy(Qt::NoFocus);
+    m_endSession->setAccessibleName(tr("End session"));
+    m_endSession->setToolTip(tr("Records this session, saves the progress and sums it up (Alt+E)"));
+    m_open->setAccessibleName(tr("Open"));
+    m_open->setToolTip(tr("Opens another table (Ctrl+O)"));
+    m_recent->setAccessibleName(tr("Recent tables"));
+    auto* recentMenu = new QMenu(m_recent);
+    m_recent->setMenu(recentMenu);
+    connect(recentMenu, &QMenu::aboutToShow, this, &PracticeWindow::fillRecentMenu);
+    connect(recentMenu, &QMenu::aboutToHide, m_drillView, &DrillView::takeFocus);
 
-    auto* practicePage = new QWidget(this);
-    auto* column = new QVBoxLayout(practicePage);
+    auto* column = new QVBoxLayout(m_practicePage);
     column->addWidget(m_drillView, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_open);
+    buttons->addWidget(m_recent);
     buttons->addStretch();
     buttons->addWidget(m_endSession);
     column->addLayout(buttons);
@@ -78,8 +123,9 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     m_tabs->setDrawBase(true);
     m_tabs->setExpanding(false);
     m_tabs->setFocusPolicy(Qt::NoFocus);
-    m_pages->addWidget(practicePage);
+    m_pages->addWidget(m_practicePage);
     m_pages->addWidget(m_statsPage);
+    m_pages->addWidget(m_firstRun);
     auto* statsLayout = new QVBoxLayout(m_statsPage);
     statsLayout->setContentsMargins(0, 0, 0, 0);
     auto* central = new QWidget(this);
@@ -96,49 +142,221 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
         {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
+    auto* openAction = new QAction(tr("Open"), this);
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(openAction, &QAction::triggered, this, &PracticeWindow::chooseTable);
+    addAction(openAction);
+    // Ctrl+Tab and Ctrl+PgDn go to the next page, as in tabbed windows.
+    auto* nextPage = new QAction(tr("Next page"), this);
+    nextPage->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(nextPage, &QAction::triggered, this, [this] { switchPage(1); });
+    addAction(nextPage);
+    auto* previousPage = new QAction(tr("Previous page"), this);
+    previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(previousPage, &QAction::triggered, this, [this] { switchPage(-1); });
+    addAction(previousPage);
+
+    // The buttons' Alt keys, as actions of the window: a button's own
+    // mnemonic clicks it only after a short animation, and the drill needs
+    // its focus back at once.
+    const auto altKey = [this](QPushButton* button, Qt::Key key, auto&& run) {
+        button->setShortcut(QKeySequence());
+        auto* action = new QAction(button->accessibleName(), this);
+        action->setShortcut(QKeySequence(Qt::ALT | key));
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    };
+    // Open works on the first page too, whose button shows the same key.
+    altKey(m_open, Qt::Key_O, [this] { chooseTable(); });
+    altKey(m_recent, Qt::Key_R, [this] {
+        if (m_drill)
+            m_recent->showMenu();
+    });
+    altKey(m_endSession, Qt::Key_E, [this] {
+        if (m_drill && m_endSession->isEnabled())
+            m_endSession->click();
+    });
+    altKey(m_drillView->hintButton(), Qt::Key_H, [this] {
+        if (m_drill && m_drillView->hintButton()->isEnabled())
+            m_drillView->hintButton()->click();
+    });
 
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
     connect(m_drillView, &DrillView::keyPressed, this, &PracticeWindow::handleKey);
     connect(m_drillView, &DrillView::hintRequested, this, &PracticeWindow::showHint);
     connect(m_drillView, &DrillView::hintDelayChanged, this, &PracticeWindow::setHintDelay);
-    connect(m_endSession, &QPushButton::clicked, this, &PracticeWindow::endSession);
+    connect(m_open, &QPushButton::clicked, this, &PracticeWindow::chooseTable);
+    connect(m_endSession, &QPushButton::clicked, this, [this] {
+        endSession();
+        m_drillView->takeFocus();
+    });
+    connect(m_firstRun, &FirstRunPage::openRequested, this, &PracticeWindow::chooseTable);
+    connect(m_firstRun, &FirstRunPage::tableChosen, this, &PracticeWindow::openTable);
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     connect(m_pages, &QStackedWidget::currentChanged, this, [this](int page) {
         if (page == m_pages->indexOf(m_statsPage))
             refreshStatistics();
-        else
-            m_drillView->setFocus();
+        else if (page == m_pages->indexOf(m_practicePage))
+            m_drillView->takeFocus();
     });
     m_drillView->setHintDelay(options.hintDelaySeconds);
 
-    if (!setup) {
-        setWindowTitle(tr("chordmap-practice"));
-        showMessage(error);
-        m_drillView->setTarget(QString(), tr("No target"));
-        m_drillView->hintButton()->setEnabled(false);
-        m_endSession->setEnabled(false);
+    if (setup) {
+        startDrill(*setup);
         return;
     }
+    // Without a table of the user's own the first page says where the
+    // default would be, rather than that it cannot be read.
+    const QString defaultTable = defaultTablePath();
+    const bool noDefault = options.tableFile.isEmpty() && nothingAt(defaultTable);
+    m_examplesFolder = shippedExamplesFolder();
+    showFirstRun(noDefault ? tr("There is no table yet: chordmap keeps its default table at %1, "
+                                "and there is none. Open a table or an example.")
+                                 .arg(QDir::toNativeSeparators(defaultTable))
+                           : error);
+}
 
+void PracticeWindow::setExamplesFolder(const QString& folder) {
+    m_examplesFolder = folder;
+    if (!m_drill)
+        m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
+}
+
+void PracticeWindow::showFirstRun(const QString& why) {
+    closeDrill();
+    setWindowTitle(tr("chordmap-practice"));
+    m_tabs->hide();
+    m_practicePage->setEnabled(false);
+    m_pages->setCurrentWidget(m_firstRun);
+    m_firstRun->setMessage(why);
+    m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
+    m_firstRun->openButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::closeDrill() {
+    if (!m_drill)
+        return;
+    m_hintTimer.stop();
+    m_drill->endSession();
+    saveBeforeLeaving();
+    m_drill.reset();
+    m_store.reset();
+    m_setup.reset();
+}
+
+void PracticeWindow::chooseTable() {
+    // With a table open the dialog starts beside it; before any, in the
+    // examples, which a new user needs first.
+    QString start = m_setup ? QFileInfo(m_setup->tablePath).absolutePath() : m_examplesFolder;
+    if (start.isEmpty())
+        start = dialogStartFolder();
+    const QString path =
+        m_chooser ? m_chooser(this, start)
+                  : QFileDialog::getOpenFileName(this, tr("Open a table"), start,
+                                                 tr("Chord tables (*.cbt)") + QStringLiteral(";;") +
+                                                     tr("All files (*)"));
+    if (m_drill)
+        m_drillView->takeFocus();
+    if (!path.isEmpty())
+        openTable(path);
+}
+
+bool PracticeWindow::openTable(const QString& path) {
+    PracticeOptions options = m_options;
+    options.tableFile = path;
+    QString error;
+    const auto setup = preparePractice(options, &error);
+    if (!setup) {
+        if (m_drill)
+            showMessage(error);
+        else
+            m_firstRun->setMessage(error);
+        return false;
+    }
+    startDrill(*setup);
+    return true;
+}
+
+void PracticeWindow::fillRecentMenu() {
+    QMenu* menu = m_recent->menu();
+    menu->clear();
+    const QStringList tables = readRecentTables();
+    for (const QString& path : tables) {
+        QAction* action = menu->addAction(
+            tr("%1 (in %2)")
+                .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).path())));
+        connect(action, &QAction::triggered, this, [this, path] { openTable(path); });
+    }
+    if (tables.isEmpty())
+        menu->addAction(tr("No table opened yet"))->setEnabled(false);
+}
+
+void PracticeWindow::startDrill(const PracticeSetup& setup) {
+    closeDrill();
+    m_setup = setup;
+    m_options = setup.options;
+    m_options.hintDelaySeconds = m_drillView->hintDelay();
     setWindowTitle(tr("%1 \u2013 %2 \u2013 chordmap-practice")
-                       .arg(QFileInfo(setup->tablePath).fileName(), modeName(options.mode)));
-    m_store = std::make_unique<ProgressStore>(setup->tablePath);
-    connect(m_store.get(), &ProgressStore::saveFailed, this, [this](const QString& reason) {
-        showMessage(tr("The progress could not be saved: %1").arg(reason));
+                       .arg(QFileInfo(setup.tablePath).fileName(), modeName(m_options.mode)));
+    m_store = std::make_unique<ProgressStore>(setup.tablePath, setup.table, setup.targets,
+                                              targetTimeMs(m_options.targetCpm));
+    // A failed commit stays said until saving works again.
+    connect(m_store.get(), &ProgressStore::saveFailed, this, &PracticeWindow::showMessage);
+    connect(m_store.get(), &ProgressStore::saved, this, [this] {
+        showMessage(tr("The progress is saved again in %1.")
+                        .arg(QDir::toNativeSeparators(m_store->databasePath())));
     });
-    // A bad progress file is set aside by the store; the drill starts fresh
-    // and the window says why, without stopping the user.
-    showMessage(m_store->load());
-    PracticeDrill::Settings settings = setup->drillSettings();
-    if (random)
-        settings.random = std::move(random);
+    // A bad database is set aside by the store; the drill starts fresh and
+    // the window says why, without stopping the user.
+    QStringList messages;
+    if (const QString loaded = m_store->load(); !loaded.isEmpty())
+        messages << loaded;
+    if (!practisesLetters(setup.targets))
+        messages << tr("This table types no letters: rows 1 and 0 hold no letters, and Test, "
+                       "the trainer and the exports use those rows (rows 3 and 2 are only what "
+                       "the pad shows).");
+    showMessage(messages.join(QLatin1Char('\n')));
+    m_clock.start();
+    PracticeDrill::Settings settings = setup.drillSettings();
+    if (m_random)
+        settings.random = m_random;
     m_drill =
-        std::make_unique<PracticeDrill>(setup->targets, &m_store->progress(), std::move(settings));
-    m_drillView->setResult(tr("Type what is shown above"));
+        std::make_unique<PracticeDrill>(setup.targets, &m_store->progress(), std::move(settings));
+    m_answerKeys.clear();
+    for (const Target& t : setup.targets) {
+        if (t.isSpecial())
+            m_answerKeys.insert(t.qtKey);
+    }
+    if (m_answerKeys.contains(Qt::Key_Return))
+        m_answerKeys.insert(Qt::Key_Enter);
+    m_tally.clear();
+    m_reviewOutlook.reset();
+    if (m_drill->mode() == PracticeMode::Review)
+        m_reviewOutlook =
+            reviewOutlook(setup.targets, m_store->progress(), QDateTime::currentDateTimeUtc());
+    QString error;
+    if (!rememberRecentTable(setup.tablePath, &error))
+        std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+
+    m_tabs->show();
+    m_practicePage->setEnabled(true);
+    m_tabs->setCurrentIndex(0);
+    m_pages->setCurrentWidget(m_practicePage);
+    m_drillView->setSummary(QString());
+    if (m_reviewOutlook && m_reviewOutlook->due > 0) {
+        m_drillView->setResult(m_reviewOutlook->due == 1
+                                   ? tr("1 target is due for review")
+                                   : tr("%1 targets are due for review").arg(m_reviewOutlook->due));
+    } else {
+        m_drillView->setResult(tr("Type what is shown above"));
+    }
     showPrompt();
     showFigures();
-    m_drillView->setFocus();
+    m_drillView->takeFocus();
 }
 
 PracticeWindow::~PracticeWindow() = default;
@@ -147,32 +365,60 @@ void PracticeWindow::showMessage(const QString& text) {
     m_drillView->setMessage(text);
 }
 
+// Keys that no target types (F1, Esc or Tab in a table without them)
+// are no answers: they are neither right nor wrong.
+bool PracticeWindow::answers(const KeyPress& press) const {
+    if (m_answerKeys.contains(press.key))
+        return true;
+    if (press.key == Qt::Key_Space || press.text.isEmpty())
+        return false;
+    return std::none_of(press.text.begin(), press.text.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 void PracticeWindow::handleKey(const KeyPress& press) {
-    if (!m_drill)
+    if (!m_drill || !m_drill->currentTarget() || !answers(press))
         return;
-    const KeystrokeResult result =
-        m_drill->keystroke(press.key, press.text, static_cast<qint64>(press.timestamp));
+    const Target answered = *m_drill->currentTarget();
+    const qint64 now = m_clock.elapsed();
+    const KeystrokeResult result = m_drill->keystroke(press.key, press.text, now, press.modifiers);
     switch (result.kind) {
     case KeystrokeResult::Ignored:
         return;
     case KeystrokeResult::Wrong:
-        m_drillView->setResult(tr("Wrong: you typed %1").arg(result.typed));
+        m_tally.wrongKey(answered);
+        m_drillView->setSummary(QString());
+        m_drillView->setResult(
+            tr("\u2717 Wrong: you typed %1 for %2").arg(result.typed, promptText(answered)),
+            DrillView::Tone::Wrong);
         m_hintTimer.stop();
         showHint();
         break;
     case KeystrokeResult::Right: {
-        m_store->attemptRecorded();
-        QString text = result.missed ? tr("Right, after a miss") : tr("Right");
+        m_store->commit(result.answer);
+        m_tally.answered(answered, now, result.missed);
+        m_drillView->setSummary(QString());
+        // The line names the answer it is about, and what comes next, so
+        // that a target shown again is seen to be a new prompt.
+        QString text = result.missed ? tr("\u2713 Right after a miss: %1").arg(promptText(answered))
+                                     : tr("\u2713 Right: %1").arg(promptText(answered));
         if (result.unlocked) {
             const QList<int>& order = m_drill->unlockOrder();
             const int newest = m_drill->unlockedCount() - 1;
-            if (newest >= 0 && newest < order.size())
-                text += QStringLiteral(". ") +
-                        tr("New target: %1").arg(m_drill->targets()[order[newest]].name);
+            if (newest >= 0 && newest < order.size()) {
+                const QString name = m_drill->targets()[order[newest]].name;
+                m_tally.unlocked(name);
+                text += QStringLiteral(". ") + tr("New target: %1").arg(name);
+            }
         }
         if (result.wordDone)
             text += QStringLiteral(". ") + tr("Word done");
-        m_drillView->setResult(text);
+        if (const Target* next = m_drill->currentTarget()) {
+            text += QStringLiteral(" \u00b7 ") + (next->key() == answered.key()
+                                                      ? tr("next: %1 again").arg(promptText(*next))
+                                                      : tr("next: %1").arg(promptText(*next)));
+        }
+        m_drillView->setResult(text, DrillView::Tone::Right);
         showPrompt();
         // A review ends once nothing more is due: its session is saved.
         if (!m_drill->currentTarget())
@@ -185,10 +431,16 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         refreshStatistics();
 }
 
+void PracticeWindow::setDrillControlsEnabled(bool enabled) {
+    m_drillView->hintButton()->setEnabled(enabled);
+    m_drillView->hintDelayBox()->setEnabled(enabled);
+}
+
 void PracticeWindow::showPrompt() {
     m_hintTimer.stop();
     m_drillView->hideHint();
     const Target* target = m_drill->currentTarget();
+    setDrillControlsEnabled(target != nullptr);
     if (!target) {
         QString text;
         if (m_drill->mode() == PracticeMode::Review) {
@@ -202,18 +454,25 @@ void PracticeWindow::showPrompt() {
         m_drillView->target()->setTextFormat(Qt::PlainText);
         m_drillView->setTarget(QString(), text);
         m_drillView->setResult(text);
+        // Nothing to end while nothing was typed.
+        m_endSession->setEnabled(m_drill->session().attempts > 0);
         return;
     }
+    m_endSession->setEnabled(true);
     if (m_drill->mode() == PracticeMode::Words) {
         const QString word = m_drill->currentWord();
         m_drillView->target()->setTextFormat(Qt::RichText);
         m_drillView->setTarget(wordMarkup(word, m_drill->positionInWord()),
-                               tr("%1, next: %2").arg(word, target->name));
+                               tr("%1, next: %2").arg(word, spokenPrompt(*target)));
     } else {
-        m_drillView->setTarget(target->name, target->name);
+        m_drillView->target()->setTextFormat(Qt::PlainText);
+        m_drillView->setTarget(promptText(*target), spokenPrompt(*target));
     }
+    // A target never answered before comes with its hint: there is
+    // nothing to recall yet.
+    const TargetRecord* record = m_store->progress().find(*target);
     const double delay = m_drillView->hintDelay();
-    if (delay <= 0)
+    if (delay <= 0 || !record || record->attempts == 0)
         showHint();
     else
         m_hintTimer.start(qRound(delay * 1000));
@@ -280,22 +539,55 @@ void PracticeWindow::refreshStatistics() {
 void PracticeWindow::endSession() {
     if (!m_drill)
         return;
+    const double cpm = m_drill->session().cpm();
+    // Every answer of the session is in the database already.
     m_drill->endSession();
-    m_store->saveAsync();
+    std::optional<ReviewOutlook> review;
+    if (m_reviewOutlook) {
+        review = m_reviewOutlook;
+        review->nextDue = m_drill->nextDue();
+    }
+    m_drillView->setSummary(sessionSummaryText(m_tally, cpm, review));
+    m_tally.clear();
+    if (!m_drill->currentTarget())
+        m_endSession->setEnabled(false);
     showFigures();
     if (m_pages->currentWidget() == m_statsPage)
         refreshStatistics();
+}
+
+void PracticeWindow::switchPage(int step) {
+    if (!m_drill)
+        return;
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+}
+
+void PracticeWindow::saveBeforeLeaving() {
+    // Answers that could not be saved are said once more, naming the
+    // database, while the window is still there to say it.
+    while (!m_store->retry()) {
+        const QString message =
+            tr("%n answer(s) could not be saved to the progress database %1: %2", nullptr,
+               m_store->pendingAnswers())
+                .arg(QDir::toNativeSeparators(m_store->databasePath()), m_store->lastError());
+        std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(message));
+        const bool again = m_askUnsaved
+                               ? m_askUnsaved(message)
+                               : QMessageBox::warning(this, tr("Progress not saved"),
+                                                      message + QStringLiteral("\n\n") +
+                                                          tr("Try again, or close and lose them?"),
+                                                      QMessageBox::Retry | QMessageBox::Discard,
+                                                      QMessageBox::Retry) == QMessageBox::Retry;
+        if (!again)
+            break;
+    }
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
     if (m_drill) {
         m_hintTimer.stop();
         m_drill->endSession();
-        QString error;
-        if (!m_store->saveAndWait(&error) && !error.isEmpty()) {
-            // The window is going; the terminal, if any, still hears of it.
-            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
-        }
+        saveBeforeLeaving();
     }
     QMainWindow::closeEvent(event);
 }

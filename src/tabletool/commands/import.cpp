@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The import command: a table file from JSON or CSV as export writes them.
+#include "tabletool/commands/command.h"
+
+#include "table/textformat.h"
+#include "tabletool/exchange.h"
+#include "tabletool/toolio.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace chordmap {
+
+namespace {
+
+const QString kFormat = QStringLiteral("format");
+
+// The format of IN: --format, else IN's extension; nothing after a usage
+// error, whose exit status is then in `status`.
+std::optional<Exchange> formatOf(const Invocation& invocation, int* status) {
+    if (invocation.isSet(kFormat)) {
+        const auto kind = exchangeFormat(invocation.value(kFormat));
+        if (!kind)
+            *status = invocation.usageError(
+                QCoreApplication::translate("chordmap::TableTool", "--format is json or csv"));
+        return kind;
+    }
+    if (invocation.input == kStdStream) {
+        *status = invocation.usageError(QCoreApplication::translate(
+            "chordmap::TableTool", "import from - needs --format json or --format csv"));
+        return std::nullopt;
+    }
+    const auto kind = exchangeFormat(QFileInfo(invocation.input).suffix());
+    if (!kind)
+        *status = invocation.usageError(QCoreApplication::translate(
+            "chordmap::TableTool", "IN ends in neither .json nor .csv; give --format json or csv"));
+    return kind;
+}
+
+} // namespace
+
+int prepareImport(Invocation& invocation) {
+    if (const int status = invocation.takeOutput(
+            QCoreApplication::translate("chordmap::TableTool", "import needs -o OUT.cbt"));
+        status >= 0)
+        return status;
+    int status = -1;
+    formatOf(invocation, &status);
+    return status;
+}
+
+int runImport(Invocation& invocation) {
+    int status = -1;
+    const Exchange kind = *formatOf(invocation, &status);
+    const auto bytes = invocation.read();
+    if (!bytes)
+        return kExitFailure;
+    QString error;
+    const std::optional<ChordTable> table =
+        kind == Exchange::Json ? tableFromJson(*bytes, &error) : tableFromCsv(*bytes, &error);
+    if (!table)
+        return fileError(invocation.input, error);
+    return invocation.writeOutput(tableBytes(*table));
+}
+
+} // namespace chordmap
