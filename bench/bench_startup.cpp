@@ -8,12 +8,16 @@
 #include "controls/cbkey.h"
 #include "controls/cblabel.h"
 #include "controls/cblistbox.h"
+#include "pad/gridsquare.h"
 #include "table/chords.h"
 #include "window/chordtablemodel.h"
 #include "window/main.h"
+#include "window/tableedits.h"
 
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QSet>
+#include <QUndoStack>
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -333,6 +337,146 @@ void runEditRepaint() {
     std::fflush(stdout);
 }
 
+// Watches the paint events of the pad, the lists and the grid strip, with
+// the area each one paints.
+class ViewPaints : public QObject {
+public:
+    explicit ViewPaints(const chordmap::main& w) : m_w(w) {}
+    QList<QPair<QObject*, QRegion>> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted.append({watched, static_cast<QPaintEvent*>(event)->region()});
+        return false;
+    }
+
+private:
+    const chordmap::main& m_w;
+};
+
+// The slots whose cells or grid squares lie in a painted area, and the pad
+// captions that were painted.
+struct RepaintedSlots {
+    QSet<int> listSlots;
+    QSet<int> gridSlots;
+    QStringList captions;
+    int otherWidgets = 0;
+};
+
+RepaintedSlots repaintedSlots(const chordmap::main& w, const QList<QPair<QObject*, QRegion>>& all) {
+    RepaintedSlots r;
+    for (const auto& [object, region] : all) {
+        bool known = false;
+        for (int k = 0; k < kPadKeys; ++k) {
+            if (object == w.pix(k)) {
+                r.captions << QStringLiteral("key %1").arg(k);
+                known = true;
+            }
+        }
+        for (int n = 0; n < kChordLabels; ++n) {
+            if (object == w.l1(n)) {
+                r.captions << QStringLiteral("label %1").arg(n);
+                known = true;
+            }
+        }
+        for (int l = 0; l < w.lb1Array().count(); ++l) {
+            cblistbox* list = w.lb1(l);
+            if (object != list->viewport() && object != list)
+                continue;
+            known = true;
+            for (int row = 0; row < list->rowCount(); ++row) {
+                for (int c = 0; c < list->columnCount(); ++c) {
+                    if (region.intersects(list->visualRect(list->model()->index(row, c))))
+                        r.listSlots.insert(slotAt(l, c));
+                }
+            }
+        }
+        if (object == w.gridStrip()) {
+            known = true;
+            const QPoint origin = w.gridStrip()->mapTo(w.content(), QPoint(0, 0));
+            for (int slot = 0; slot < kSlotCount; ++slot) {
+                for (int i = 0; i < kPadKeys; ++i) {
+                    const QRect square = w.pix2(16 * slot + i)->geometry().translated(-origin);
+                    if (region.intersects(square))
+                        r.gridSlots.insert(slot);
+                }
+            }
+        }
+        if (!known && object->isWidgetType()) {
+            // A widget under the transparent grid strip repaints where the
+            // strip does; only paint outside the two slots' grids counts.
+            auto* widget = static_cast<QWidget*>(object);
+            QRegion outside =
+                region.translated(w.content()->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))));
+            for (int slot : {0, 17}) {
+                for (int i = 0; i < kPadKeys; ++i)
+                    outside -= w.pix2(16 * slot + i)->geometry().adjusted(-4, -4, 4, 4);
+            }
+            // The same under the two pad keys that show the slots.
+            for (int k : {0, 15}) {
+                cbkey* key = w.pix(k);
+                outside -=
+                    QRect(w.content()->mapFromGlobal(key->mapToGlobal(QPoint(0, 0))), key->size());
+            }
+            if (!outside.isEmpty()) {
+                ++r.otherWidgets;
+                if (qEnvironmentVariableIsSet("CHORDMAP_BENCH_DEBUG"))
+                    std::printf("  %s %s %d,%d %dx%d\n", object->metaObject()->className(),
+                                qPrintable(object->objectName()), outside.boundingRect().x(),
+                                outside.boundingRect().y(), outside.boundingRect().width(),
+                                outside.boundingRect().height());
+            }
+        }
+    }
+    return r;
+}
+
+QString slotList(const QSet<int>& which) {
+    QList<int> sorted(which.begin(), which.end());
+    std::sort(sorted.begin(), sorted.end());
+    QStringList out;
+    for (int s : sorted)
+        out << QString::number(s);
+    return out.isEmpty() ? QStringLiteral("none") : out.join(QStringLiteral(", "));
+}
+
+// A swap of two slots undone: what repaints, against what shows the two
+// slots (their list columns, their grids, the pad captions that show them).
+void runSwapUndoRepaint() {
+    auto window = openWindow();
+    ChordTable table;
+    table.hasNames = true;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        table.chords.append(PatternList::zero());
+    table.chords.set(0, keyChord(0));
+    table.chords.set(9, labelChord(0));
+    table.chords.set(17, keyChord(15));
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        table.setName(slot, 3, QStringLiteral("n%1").arg(slot));
+    window->showTable(table);
+    window->tableEdits()->swapSlots(0, 17);
+    drainEvents();
+
+    ViewPaints paints(*window);
+    qApp->installEventFilter(&paints);
+    window->tableEdits()->stack()->undo();
+    drainEvents();
+    qApp->removeEventFilter(&paints);
+
+    const RepaintedSlots r = repaintedSlots(*window, paints.painted);
+    const QSet<int> two = {0, 17};
+    std::printf("\nswap of slots 0 (key 0) and 17 (key 15) undone\n");
+    std::printf("list cells repainted, of slots: %s\n", qPrintable(slotList(r.listSlots)));
+    std::printf("grid squares repainted, of slots: %s\n", qPrintable(slotList(r.gridSlots)));
+    std::printf("pad captions repainted: %s\n", qPrintable(r.captions.join(QStringLiteral(", "))));
+    std::printf("widgets below them repainted elsewhere: %d\n", r.otherWidgets);
+    const bool only = r.listSlots == two && r.gridSlots == two &&
+                      r.captions == QStringList({"key 0", "key 15"}) && r.otherWidgets == 0;
+    std::printf("repainted only what shows the two slots: %s\n", only ? "yes" : "NO");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int run(int argc, char** argv) {
@@ -410,6 +554,7 @@ int run(int argc, char** argv) {
     if (cold > 0)
         runCold(cold, size);
     runEditRepaint();
+    runSwapUndoRepaint();
     return 0;
 }
 

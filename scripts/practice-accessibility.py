@@ -3,19 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads what a screen reader gets from a running chordmap-practice window.
 
-Prints the accessible name, role and description of the labels named Target
-and Result, as an AT-SPI client (python3-pyatspi) sees them. Run it inside
-the same D-Bus session as the program, which needs
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; scripts/practice-accessibility.sh does
-both. Exits with 1 when either label is missing or the Target has no
-description.
+Prints the accessible name, role, whether it shows and the description of
+the labels Target, Result and Session summary and of the buttons Open,
+Recent tables, Show hint and End session, as an AT-SPI client
+(python3-pyatspi) sees them. Run it inside the same D-Bus session as the
+program, which needs QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;
+scripts/practice-accessibility.sh does both. Exits with 1 when any of them
+is missing or the Target has no description.
 """
 import sys
 import time
 
 import pyatspi
 
-WANTED = ("Target", "Result")
+WANTED = ("Target", "Result", "Session summary", "Open", "Recent tables", "Show hint",
+          "End session")
 
 
 def find_application(name, tries=50):
@@ -52,7 +54,9 @@ def main():
             print(f"{name}: not found")
             status = 1
             continue
-        print(f"{name}: role={node.getRoleName()!r} description={node.description!r}")
+        showing = node.getState().contains(pyatspi.STATE_SHOWING)
+        print(f"{name}: role={node.getRoleName()!r} showing={showing} "
+              f"description={node.description!r}")
         if name == "Target" and not node.description:
             status = 1
     return status

@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shows what a screen reader reads from chordmap-practice: starts the program
 # on TABLE in a D-Bus session of its own with Qt's accessibility on, reads
-# the Target and Result labels through AT-SPI (python3-pyatspi), presses a
-# wrong key with xdotool and reads them again. Needs an X display (DISPLAY,
-# for example Xvfb) and the packages python3-pyatspi, at-spi2-core and
-# xdotool.
+# the labels and buttons through AT-SPI (python3-pyatspi), presses a wrong
+# key with xdotool and reads them again, then ends the session with Alt+E
+# and reads its summary. Needs an X display (DISPLAY, for example Xvfb) and
+# the packages python3-pyatspi, at-spi2-core and xdotool.
 #     scripts/practice-accessibility.sh build/test/chordmap-practice TABLE.cbt
 set -euo pipefail
 if [ -z "${CHORDMAP_IN_DBUS_SESSION:-}" ]; then
@@ -27,4 +27,8 @@ echo "== at the start"
 xdotool key "$wrong"
 sleep 0.5
 echo "== after pressing $wrong"
+/usr/bin/python3 "$here/practice-accessibility.py"
+xdotool key alt+e
+sleep 0.5
+echo "== after Alt+E (End session)"
 /usr/bin/python3 "$here/practice-accessibility.py"

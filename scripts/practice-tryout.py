@@ -8,8 +8,9 @@ Reads the Target label through AT-SPI (python3-pyatspi) and types it with
 purpose, checks that the Result says so and that the hint shows, answers
 right, and opens the Statistics page. Prints each step; with
 PRACTICE_SHOT_DIR set, also takes a screenshot after the miss (ImageMagick's
-import). Run it in the same
-D-Bus session as the program (scripts/practice-tryout.sh does it all).
+import). Run it in the same D-Bus session as the program, started with
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, as scripts/practice-accessibility.sh
+starts it (dbus-run-session, then the program, then this script).
 
     practice-tryout.py [WRONG-KEY] [MAX-PROMPTS]
 """
@@ -66,7 +67,8 @@ def main():
     result = find(app, "Result", "label")
     typed = []
     for n in range(most):
-        name = target.description
+        # "Shift+Space" reads "Space, after Shift": the key is the name.
+        name = target.description.split(", after Shift")[0]
         type_target(name)
         typed.append(name)
         time.sleep(0.03)

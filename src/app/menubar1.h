@@ -25,11 +25,23 @@ public:
     QAction* FileSave = nullptr;
     QAction* FileSaveDefault = nullptr;
 
+    // The Edit menu, after File: undo and redo of the table's edits and the
+    // operations on the selected slot.
+    QMenu* EditMenu = nullptr;
+    QAction* EditUndo = nullptr;
+    QAction* EditRedo = nullptr;
+    QAction* EditCopy = nullptr;
+    QAction* EditCut = nullptr;
+    QAction* EditPaste = nullptr;
+    QAction* EditSwap = nullptr;
+    QAction* EditSuggest = nullptr;
+
     // A menu entry by its name ("FileMenu", "FileQuit", ...), or nullptr.
     QAction* item(const QString& name) const;
 
 private:
     MenuBar1();
+    void addEditMenu();
     static QPointer<MenuBar1> s_instance;
 };
 

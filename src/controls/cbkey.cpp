@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -208,6 +209,36 @@ void cbkey::paintEvent(QPaintEvent* event) {
     (void)event; // a key is small; painting it all is simpler than clipping
     QPainter g(this);
     redraw(g);
+    if (hasFocus()) {
+        // Reached by Tab: a dotted frame inside the ring says which key
+        // Space or Enter toggles.
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        g.setPen(pen);
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(QRect(3, 3, width() - 7, height() - 7));
+    }
+}
+
+void cbkey::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!press || (event->modifiers() & ~Qt::KeypadModifier) || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The same as a click: the owner decides what the key does.
+    emit action(this);
+    event->accept();
+}
+
+void cbkey::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    Invalidate();
+}
+
+void cbkey::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    Invalidate();
 }
 
 void cbkey::mousePressEvent(QMouseEvent* event) {

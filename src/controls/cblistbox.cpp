@@ -6,8 +6,12 @@
 #include "controls/shownname.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStandardItemModel>
@@ -139,8 +143,12 @@ cblistbox::cblistbox(QWidget* parent, QAbstractItemModel* cells) : QTableView(pa
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(false);
     setWordWrap(false);
+    // Columns are dragged by the list itself (a column is a slot), not
+    // the view's rows.
     setDragEnabled(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     // Whether a cell can be edited is up to the look's flags (Editall). A
     // single click opens the editor from the click handler, after the pick
     // was reported; an editor opened on the press would swallow the click.
@@ -148,7 +156,8 @@ cblistbox::cblistbox(QWidget* parent, QAbstractItemModel* cells) : QTableView(pa
                     QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new CellDelegate(this));
     setCells(cells);
-    connect(this, &QAbstractItemView::clicked, this, &cblistbox::onCellClicked);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { onCellClicked(index, true); });
     fitRows(kFitRows);
 }
 
@@ -280,7 +289,7 @@ void cblistbox::applyRowHeight() {
     rowsHeader->setDefaultSectionSize(h);
 }
 
-void cblistbox::onCellClicked(const QModelIndex& index) {
+void cblistbox::onCellClicked(const QModelIndex& index, bool mayEdit) {
     // A column is one slot, so the row clicked does not matter.
     const int column = index.column();
     selected = column;
@@ -288,8 +297,174 @@ void cblistbox::onCellClicked(const QModelIndex& index) {
     // Not just the clicked column: the green of the old one must go too.
     viewport()->update();
     // Asked only now: the owner's handler may have changed the cell types.
-    if (columnEditable(column) && (model()->flags(index) & Qt::ItemIsEditable))
+    if (mayEdit && columnEditable(column) && (model()->flags(index) & Qt::ItemIsEditable))
         QTableView::edit(index);
+}
+
+} // namespace chordmap
+
+namespace chordmap {
+
+namespace {
+
+// What a dragged column carries: the list that it comes from, known only
+// inside this program, and the column.
+struct DraggedColumn {
+    quintptr list = 0;
+    int column = -1;
+};
+
+QByteArray encodeColumn(const cblistbox* list, int column) {
+    return QByteArray::number(reinterpret_cast<quintptr>(list)) + ' ' + QByteArray::number(column);
+}
+
+DraggedColumn decodeColumn(const QMimeData* data) {
+    DraggedColumn d;
+    if (!data || !data->hasFormat(cblistbox::columnMimeType()))
+        return d;
+    const QList<QByteArray> parts = data->data(cblistbox::columnMimeType()).split(' ');
+    bool okList = false;
+    bool okColumn = false;
+    if (parts.size() == 2) {
+        d.list = parts.at(0).toULongLong(&okList);
+        d.column = parts.at(1).toInt(&okColumn);
+    }
+    if (!okList || !okColumn)
+        return {};
+    return d;
+}
+
+// The list of this program that a drag came from, nullptr for any other.
+cblistbox* sourceList(const QMimeData* data) {
+    const DraggedColumn d = decodeColumn(data);
+    if (d.column < 0)
+        return nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (reinterpret_cast<quintptr>(w) == d.list)
+            return qobject_cast<cblistbox*>(w);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString cblistbox::columnMimeType() {
+    return QStringLiteral("application/x-chordmap-column");
+}
+
+void cblistbox::selectCell(int row, int column) {
+    const QModelIndex index = model()->index(row, column);
+    if (!index.isValid())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(index);
+    onCellClicked(index, false);
+}
+
+void cblistbox::keyPressEvent(QKeyEvent* event) {
+    if (state() == QAbstractItemView::EditingState) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const int column = current.isValid() ? current.column() : qMax(selected, 0);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (current.isValid() && columnEditable(current.column()) &&
+            (model()->flags(current) & Qt::ItemIsEditable)) {
+            QTableView::edit(current);
+            event->accept();
+            return;
+        }
+    }
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    int toRow = row;
+    int toColumn = column;
+    switch (key) {
+    case Qt::Key_Left:
+        toColumn = current.isValid() ? column - 1 : column;
+        break;
+    case Qt::Key_Right:
+        toColumn = current.isValid() ? column + 1 : column;
+        break;
+    case Qt::Key_Up:
+        toRow = current.isValid() ? row - 1 : row;
+        break;
+    case Qt::Key_Down:
+        toRow = current.isValid() ? row + 1 : row;
+        break;
+    default:
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (toRow < 0 || toRow >= rowCount() || toColumn < 0 || toColumn >= columnCount()) {
+        emit movedpast(this, key, row, column);
+        return;
+    }
+    selectCell(toRow, toColumn);
+}
+
+void cblistbox::mousePressEvent(QMouseEvent* event) {
+    m_pressColumn = -1;
+    if (event->button() == Qt::LeftButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid()) {
+            m_pressPos = event->position().toPoint();
+            m_pressColumn = index.column();
+        }
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void cblistbox::mouseMoveEvent(QMouseEvent* event) {
+    const bool dragging = m_pressColumn >= 0 && (event->buttons() & Qt::LeftButton) &&
+                          state() != QAbstractItemView::EditingState &&
+                          (event->position().toPoint() - m_pressPos).manhattanLength() >=
+                              QApplication::startDragDistance();
+    if (!dragging) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    const int column = m_pressColumn;
+    m_pressColumn = -1;
+    auto* data = new QMimeData;
+    data->setData(columnMimeType(), encodeColumn(this, column));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+    // The release went to the drag: the view's press ends here.
+    setState(QAbstractItemView::NoState);
+}
+
+void cblistbox::dragEnterEvent(QDragEnterEvent* event) {
+    if (sourceList(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void cblistbox::dragMoveEvent(QDragMoveEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && sourceList(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void cblistbox::dropEvent(QDropEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    cblistbox* source = sourceList(event->mimeData());
+    if (!index.isValid() || !source) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit columndropped(this, index.column(), source, decodeColumn(event->mimeData()).column);
 }
 
 } // namespace chordmap

@@ -61,25 +61,50 @@ public:
     // changes; it starts with 4. Rows are never higher than the font needs.
     void fitRows(int rows);
 
+    // Marks the column of cell (row, column), makes it the current cell,
+    // takes the focus and reports the pick through `setselected`, as a
+    // click on the cell does.
+    void selectCell(int row, int column);
+
+    // The type of the data a dragged column carries.
+    static QString columnMimeType();
+
 signals:
     void opening(chordmap::cblistbox* list);
     void setselected(chordmap::cblistbox* list, int column);
     // The user committed a changed text into a cell (never raised for
     // setCell or other changes made by the program).
     void celledited(chordmap::cblistbox* list, int row, int column);
+    // An arrow key led past the list's edge from cell (row, column); `key`
+    // is the arrow (Qt::Key_Left, ...). The owner decides where it goes.
+    void movedpast(chordmap::cblistbox* list, int key, int row, int column);
+    // A column of `source` (a list of this program) was dragged onto
+    // column `column` of this list.
+    void columndropped(chordmap::cblistbox* list, int column, chordmap::cblistbox* source,
+                       int sourceColumn);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void onCellClicked(const QModelIndex& index);
+    // `mayEdit`: a click opens the editor of an editable cell; a move by
+    // the keyboard leaves that to F2 or Enter.
+    void onCellClicked(const QModelIndex& index, bool mayEdit);
     void applyRowHeight();
     QStandardItemModel* m_ownCells = nullptr;
     bool m_editable[8] = {};
     QSet<int> m_centred;
     int m_fitRows = 4;
+    QPoint m_pressPos;
+    int m_pressColumn = -1; // the column a drag would take, -1 for none
 };
 
 } // namespace chordmap

@@ -7,6 +7,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace chordmap {
 
@@ -60,25 +61,50 @@ void GridStrip::squareChanged(const QRect& oldRect, const QRect& newRect) {
     }
     if (!isVisible())
         return;
-    // One growing rectangle instead of a region of hundreds of squares.
     const QPoint origin = m_area.topLeft();
     if (!oldRect.isEmpty())
-        m_dirty = m_dirty.united(oldRect.translated(-origin));
-    if (!newRect.isEmpty())
-        m_dirty = m_dirty.united(newRect.translated(-origin));
-    update(m_dirty);
+        addDirty(oldRect.translated(-origin));
+    if (newRect != oldRect && !newRect.isEmpty())
+        addDirty(newRect.translated(-origin));
+}
+
+void GridStrip::addDirty(const QRect& r) {
+    // A few growing rectangles instead of a region of hundreds of squares:
+    // a square next to one already waiting joins its rectangle, so that one
+    // grid is one rectangle and two grids far apart do not repaint all
+    // that lies between them. Past a few, everything is one rectangle.
+    constexpr int kNear = 4;
+    constexpr size_t kMostRects = 8;
+    auto near = std::find_if(m_dirty.begin(), m_dirty.end(), [&r](const QRect& d) {
+        return d.adjusted(-kNear, -kNear, kNear, kNear).intersects(r);
+    });
+    QRect grown = r;
+    if (near != m_dirty.end()) {
+        grown = near->united(r);
+        *near = grown;
+    } else if (m_dirty.size() < kMostRects) {
+        m_dirty.push_back(r);
+    } else {
+        for (const QRect& d : m_dirty)
+            grown = grown.united(d);
+        m_dirty.assign(1, grown);
+    }
+    update(grown);
 }
 
 void GridStrip::paintEvent(QPaintEvent* event) {
-    m_dirty = QRect();
+    m_dirty.clear();
     QPainter p(this);
     const QPoint origin = m_area.topLeft();
-    const QRect dirty = event->rect().translated(origin);
+    const QRegion dirty = event->region();
+    const QRect bounds = event->rect();
     for (const auto& sq : m_squares) {
         const QRect r = sq->geometry();
-        if (!sq->isVisible() || r.isEmpty() || !dirty.intersects(r))
+        if (!sq->isVisible() || r.isEmpty())
             continue;
         const QRect local = r.translated(-origin);
+        if (!bounds.intersects(local) || !dirty.intersects(local))
+            continue;
         const int bw = qMin(sq->borderWidth(), qMin(r.width(), r.height()) / 2);
         const QRect inner = local.adjusted(bw, bw, -bw, -bw);
         p.fillRect(inner, toQColor(sq->fill()));

@@ -69,8 +69,9 @@ protected:
 
 private:
     std::vector<std::unique_ptr<GridSquare>> m_squares;
-    QRect m_area;  // union of all squares, content coordinates
-    QRect m_dirty; // squares to repaint, strip coordinates
+    QRect m_area; // union of all squares, content coordinates
+    void addDirty(const QRect& r);
+    std::vector<QRect> m_dirty; // squares to repaint, strip coordinates
 };
 
 } // namespace chordmap

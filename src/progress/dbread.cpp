@@ -3,6 +3,7 @@
 // Reading figures out of the progress database: medians for --stats,
 // measured times for the optimiser, and a whole dump for an export.
 #include "progress/dbrows.h"
+#include "progress/median.h"
 #include "progress/progressdb.h"
 
 #include <QSet>
@@ -12,15 +13,6 @@
 namespace chordmap {
 
 namespace {
-
-double medianOf(QList<int> values) {
-    const qsizetype mid = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + mid, values.end());
-    const double upper = values[mid];
-    if (values.size() % 2 == 1)
-        return upper;
-    return (double(*std::max_element(values.begin(), values.begin() + mid)) + upper) / 2.0;
-}
 
 // The ids of the stored targets among `targets`, with their keys.
 QHash<qint64, TargetKey> idsOf(sql::Connection& db, const QList<Target>& targets) {
@@ -132,11 +124,11 @@ std::optional<MeasuredTimes> ProgressDatabase::measuredTimes(const QList<Target>
         MeasuredTimes times;
         for (auto it = chords.cbegin(); it != chords.cend(); ++it)
             times.chords.append(ChordTime{it.key().first, it.key().second, int(it.value().size()),
-                                          medianOf(it.value())});
+                                          *median(it.value())});
         for (auto it = pairs.cbegin(); it != pairs.cend(); ++it) {
             const auto& [fromChord, fromRow, toChord, toRow] = it.key();
             times.pairs.append(ChordPairTime{fromChord, fromRow, toChord, toRow,
-                                             int(it.value().size()), medianOf(it.value())});
+                                             int(it.value().size()), *median(it.value())});
         }
         return times;
     } catch (const sql::Error& e) {

@@ -3,6 +3,8 @@
 // Records of targets and sessions: answered prompts, medians, look-ups.
 #include "progress/progress.h"
 
+#include "progress/median.h"
+
 #include "progress/answer.h"
 #include "progress/smoothing.h"
 
@@ -14,18 +16,6 @@ namespace {
 
 QString recordKey(const QString& name, int row, const QString& chord) {
     return name + QLatin1Char('\t') + QString::number(row) + QLatin1Char('\t') + chord;
-}
-
-std::optional<double> median(QList<int> values) {
-    if (values.isEmpty())
-        return std::nullopt;
-    const qsizetype mid = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + mid, values.end());
-    const double upper = values[mid];
-    if (values.size() % 2 == 1)
-        return upper;
-    const double lower = *std::max_element(values.begin(), values.begin() + mid);
-    return (lower + upper) / 2.0;
 }
 
 } // namespace

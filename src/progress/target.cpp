@@ -3,9 +3,9 @@
 // Which names of a table can be practised, and the keystroke each expects.
 #include "progress/target.h"
 
-#include "table/keycodes.h"
 #include "table/slotuse.h"
 #include "table/testaction.h"
+#include "table/typedletters.h"
 
 #include <QHash>
 
@@ -37,15 +37,6 @@ int specialQtKey(const QString& name) {
 
 bool isModifierName(const QString& name) {
     return specialKeycode(name) >= 0 && specialQtKey(name) == 0;
-}
-
-// The text Test's key press types: the key's text on the US layout, shifted
-// when the key-table value asks for Shift or Shift is lit (row 0).
-QString typedText(const KeyStroke& stroke, bool shiftLit) {
-    KeyTranslation t;
-    if (!translateKeycode(stroke.keycode, &t))
-        return QString();
-    return (stroke.shift || shiftLit) ? t.shiftedText : t.text;
 }
 
 bool isVisibleText(const QString& text) {
@@ -95,7 +86,7 @@ QList<Target> practiceTargets(const ChordTable& table, const QList<int>& keytabl
             t.row = row;
             t.qtKey = specialQtKey(name);
             if (!t.isSpecial()) {
-                t.text = typedText(action.key, row == 0);
+                t.text = strokeText(action.key, row == 0);
                 // A key that types nothing visible cannot be told by its text.
                 if (!isVisibleText(t.text))
                     continue;

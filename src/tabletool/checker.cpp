@@ -8,6 +8,7 @@
 #include "table/slotuse.h"
 #include "table/testaction.h"
 #include "table/textformat.h"
+#include "table/typedletters.h"
 #include "tabletool/chordkeys.h"
 #include "tabletool/escaping.h"
 #include "tabletool/filelayout.h"
@@ -31,6 +32,7 @@ const QString kNotOnPad = QStringLiteral("not-on-pad");
 const QString kUnknownSpecialName = QStringLiteral("unknown-special-name");
 const QString kExtraFields = QStringLiteral("extra-fields");
 const QString kSpreadsheetFormula = QStringLiteral("spreadsheet-formula");
+const QString kPadAndTestDiffer = QStringLiteral("pad-and-test-differ");
 
 // The words of the findings, for translators.
 QString checkText(const char* text) {
@@ -88,6 +90,7 @@ public:
             checkSlot(slot);
             checkFormulas(slot);
         }
+        checkPadAgainstTest();
         std::stable_sort(m_findings.begin(), m_findings.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
         // A finding that gathers many lines lists the first ones only.
@@ -489,15 +492,24 @@ private:
             typedPart.chop(1);
         if (visibleLength(typedPart) < 2 || specialNames().contains(name))
             return false;
+        // A first character without a key makes the name untypable, which
+        // is reported as such by the caller.
+        const QString typed = typedCharacter(name, row, m_keytable);
+        if (typed.isEmpty())
+            return false;
         const int line = m_layout.nameLineOf(slot);
         const QString first = name.left(name.at(0).isHighSurrogate() ? 2 : 1);
+        // What Test types is the key's text, in the case that the row gives
+        // it ("l" for "Lfet" in row 1), which may not be the name's own.
         const QString what =
-            lookupKey(m_keytable, name)
+            typed == first
                 ? checkText(QT_TRANSLATE_NOOP("chordmap::Check",
                                               "Test types only %1, the first character of %2"))
-                      .arg(quoted(first), quoted(name))
-                : checkText(QT_TRANSLATE_NOOP("chordmap::Check", "Test does nothing with %1"))
-                      .arg(quoted(name));
+                      .arg(quoted(typed), quoted(name))
+                : checkText(QT_TRANSLATE_NOOP(
+                                "chordmap::Check",
+                                "Test types only %1, the key of %2, the first character of %3"))
+                      .arg(quoted(typed), quoted(first), quoted(name));
         QString message =
             checkText(QT_TRANSLATE_NOOP("chordmap::Check",
                                         "%1 in row %2 of slot %3 (%4): it is no special name"))
@@ -536,6 +548,60 @@ private:
                     .arg(slot)
                     .arg(keysOf(chord)));
         }
+    }
+
+    // The pad shows rows 3 and 2; Test, the trainer and the exports type
+    // rows 1 and 0. A slot whose pad row names something else than the row
+    // below it shows one thing and types another. One finding for the
+    // table, with the count and the first slot as an example: a table laid
+    // out so on purpose (a number layer under letters) has it everywhere.
+    void checkPadAgainstTest() {
+        QList<int> differing;
+        QList<int> lines;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (slotUse(m_table, slot) != SlotUse::Typed)
+                continue;
+            bool differs = false;
+            for (const auto& [pad, typed] : {std::pair{3, 1}, std::pair{2, 0}}) {
+                // An empty row on either side is no disagreement: the pad
+                // shows nothing there, or Test types nothing on purpose.
+                // White space at the end of a typed name is never typed.
+                const QString shown = m_table.name(slot, pad);
+                QString name = m_table.name(slot, typed);
+                while (!name.isEmpty() && name.back().isSpace())
+                    name.chop(1);
+                // A TAB in row 0 comes from extra fields, an error of its own.
+                if (!shown.isEmpty() && !name.isEmpty() && !name.contains(u'\t') && shown != name)
+                    differs = true;
+            }
+            if (!differs)
+                continue;
+            differing << slot;
+            if (const int line = m_layout.nameLineOf(slot))
+                lines << line;
+        }
+        if (differing.isEmpty())
+            return;
+        const int first = differing.first();
+        const bool rowThree = !m_table.name(first, 3).isEmpty() &&
+                              !m_table.name(first, 1).isEmpty() &&
+                              m_table.name(first, 3) != m_table.name(first, 1);
+        const int pad = rowThree ? 3 : 2;
+        const QString example =
+            checkText(QT_TRANSLATE_NOOP("chordmap::Check",
+                                        "slot %1 shows %2 in row %3 and types %4 in row %5"))
+                .arg(QString::number(first), quoted(m_table.name(first, pad)), QString::number(pad),
+                     quoted(m_table.name(first, pad - 2)), QString::number(pad - 2));
+        const QString count = differing.size() == 1
+                                  ? checkText(QT_TRANSLATE_NOOP("chordmap::Check", "1 slot shows"))
+                                  : checkText(QT_TRANSLATE_NOOP("chordmap::Check", "%1 slots show"))
+                                        .arg(differing.size());
+        add(kPadAndTestDiffer, Severity::Info, differing, lines,
+            lines.isEmpty() ? 1 : lines.first(),
+            checkText(QT_TRANSLATE_NOOP("chordmap::Check",
+                                        "%1 on the pad (rows 3 and 2) other names than Test, the "
+                                        "trainer and the exports type (rows 1 and 0); %2"))
+                .arg(count, example));
     }
 
     // The table's file keeps such a name as it is; only its CSV export is

@@ -43,6 +43,13 @@ constexpr const char* kStatsDescription = QT_TRANSLATE_NOOP(
     "characters by the keys they need, contained chords, the keys that change between "
     "characters, and the characters the table cannot type.");
 
+constexpr const char* kFreeDescription = QT_TRANSLATE_NOOP(
+    "chordmap::TableTool",
+    "Lists the chords that no slot uses, the easiest first: one effort point per key, plus 0 "
+    "for a single key, 1 for neighbours in a row, 2 for neighbours in a column or a 2 x 2 "
+    "block and 5 for any other shape, plus 8 when the chord would contain, or lie inside, a "
+    "chord in use. The window's Suggest chord offers them in this order.");
+
 constexpr const char* kOptimiseDescription = QT_TRANSLATE_NOOP(
     "chordmap::TableTool",
     "Suggests a faster table from the user's own measured times: the cost is the expected time "
@@ -169,6 +176,17 @@ const QList<Command>& commandTable() {
                                         "A UTF-8 text to count; without it, English letter "
                                         "frequencies.")}},
          .run = runStats},
+        {.name = "free",
+         .helpRows = {{"free FILE [--limit N]",
+                       QT_TRANSLATE_NOOP("chordmap::TableTool",
+                                         "the free chords, easiest first, with their effort")}},
+         .description = kFreeDescription,
+         .flags = kTextOrJson,
+         .options = {{"limit", "N",
+                      QT_TRANSLATE_NOOP("chordmap::TableTool",
+                                        "How many chords to list (default 20); 0 lists all."),
+                      "20"}},
+         .run = runFree},
         {.name = "optimise",
          .alias = "optimize",
          .helpRows = {{"optimise FILE [-o OUT.cbt]",

@@ -46,56 +46,65 @@ bool looksLikeFormula(const QString& name) {
     return first == u'=' || first == u'+' || first == u'-' || first == u'@';
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence that starts at `at`, and its length
+// in `length`; 0 for a byte that starts no sequence of at most three bytes.
+// Only the lead bytes that can start a terminal control are asked about.
+char32_t codeAt(const QByteArray& bytes, qsizetype at, qsizetype* length) {
+    const auto byte = [&bytes](qsizetype k) { return k < bytes.size() ? uchar(bytes[k]) : 0u; };
+    const uint lead = byte(at);
+    if (lead < 0x80) {
+        *length = 1;
+        return lead;
+    }
+    const uint second = byte(at + 1);
+    if ((second & 0xC0) != 0x80)
+        return 0;
+    if ((lead & 0xE0) == 0xC0) {
+        *length = 2;
+        return ((lead & 0x1F) << 6) | (second & 0x3F);
+    }
+    const uint third = byte(at + 2);
+    if ((lead & 0xF0) != 0xE0 || (third & 0xC0) != 0x80)
+        return 0;
+    *length = 3;
+    return ((lead & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F);
+}
+
+// Where the next byte is that may start a terminal control in UTF-8: DEL,
+// the C2 of the C1 controls, or the E2 of the bidirectional ones. Most
+// output holds none, and is then returned as it is.
+qsizetype nextCandidate(const QByteArray& json, qsizetype from) {
+    for (qsizetype k = from; k < json.size(); ++k) {
+        const char b = json[k];
+        if (b == '\x7F' || b == '\xC2' || b == '\xE2')
+            return k;
+    }
+    return json.size();
+}
+
+} // namespace
+
 QByteArray jsonWithEscapedControls(QByteArray json) {
-    // In UTF-8: DEL is 7F, C1 is C2 80 to C2 9F, the bidirectional controls
-    // are E2 80 AA to E2 80 AE and E2 81 A6 to E2 81 A9.
-    const auto escape = [](uint code) {
-        return QByteArray("\\u") + QByteArray::number(code, 16).rightJustified(4, '0');
-    };
-    qsizetype i = 0;
-    // Most output holds none of them: then the bytes are returned unchanged.
-    const auto next = [&json](qsizetype from) {
-        for (qsizetype k = from; k < json.size(); ++k) {
-            const char b = json[k];
-            if (b == '\x7F' || b == '\xC2' || b == '\xE2')
-                return k;
-        }
-        return json.size();
-    };
-    i = next(0);
+    qsizetype i = nextCandidate(json, 0);
     if (i == json.size())
         return json;
     QByteArray out;
     out.reserve(json.size());
     qsizetype done = 0;
     while (i < json.size()) {
-        const auto at = [&json, i](qsizetype k) {
-            return uchar(i + k < json.size() ? json[i + k] : 0);
-        };
-        uint code = 0;
         qsizetype length = 0;
-        if (at(0) == 0x7F) {
-            code = 0x7F;
-            length = 1;
-        } else if (at(0) == 0xC2 && at(1) >= 0x80 && at(1) <= 0x9F) {
-            code = at(1);
-            length = 2;
-        } else if (at(0) == 0xE2 && at(1) == 0x80 && at(2) >= 0xAA && at(2) <= 0xAE) {
-            code = 0x2000 + (at(2) - 0x80);
-            length = 3;
-        } else if (at(0) == 0xE2 && at(1) == 0x81 && at(2) >= 0xA6 && at(2) <= 0xA9) {
-            code = 0x2040 + (at(2) - 0x80);
-            length = 3;
-        }
-        if (length == 0) {
-            i = next(i + 1);
+        const char32_t code = codeAt(json, i, &length);
+        if (length == 0 || !isTerminalControl(code)) {
+            i = nextCandidate(json, i + 1);
             continue;
         }
         out.append(json.constData() + done, i - done);
-        out += escape(code);
+        out += "\\u" + QByteArray::number(uint(code), 16).rightJustified(4, '0');
         i += length;
         done = i;
-        i = next(i);
+        i = nextCandidate(json, i);
     }
     out.append(json.constData() + done, json.size() - done);
     return out;

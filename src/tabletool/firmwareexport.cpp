@@ -40,4 +40,34 @@ QStringList exportNotes(const FirmwarePlan& plan) {
     return lines;
 }
 
+QString chordInWords(const FirmwareChord& chord) {
+    return commentSafe(
+        QStringLiteral("slot %1 \"%2\"").arg(QString::number(chord.slot), chord.name));
+}
+
+QString typedInWords(const FirmwareOutput& output, const QString& name) {
+    switch (output.kind) {
+    case FirmwareOutput::Nothing:
+        return QStringLiteral("nothing");
+    case FirmwareOutput::ShiftLayer:
+        return QStringLiteral("the Shift layer for the next chord");
+    case FirmwareOutput::OneShotModifier:
+        return commentSafe((output.shift ? QStringLiteral("Shift+") : QString()) + name +
+                           QStringLiteral(" for the next key"));
+    case FirmwareOutput::Key:
+        break;
+    }
+    const char16_t c = output.shift ? output.key->shifted : output.key->plain;
+    if (c == u' ')
+        return QStringLiteral("Space");
+    if (c == u'\t')
+        return QStringLiteral("Tab");
+    if (c == u'\n')
+        return QStringLiteral("Enter");
+    if (c > 0x20 && c < 0x7F)
+        return commentSafe(QString(QChar(c)));
+    // A key that types no character: the table's name for it.
+    return commentSafe((output.shift ? QStringLiteral("Shift+") : QString()) + name);
+}
+
 } // namespace chordmap

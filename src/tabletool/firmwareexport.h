@@ -31,6 +31,31 @@ QByteArray zmkKeymap(const FirmwarePlan& plan, const FirmwareOptions& options);
 QByteArray qmkKeymap(const FirmwarePlan& plan, const FirmwareOptions& options);
 QByteArray kanataConfig(const FirmwarePlan& plan, const FirmwareOptions& options);
 
+// One file of an export that writes a folder, by its name there.
+struct FirmwareFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// The QMK export as a keymap folder: keymap.c, with rules.mk and config.h
+// as files instead of lines in its first comment.
+QList<FirmwareFile> qmkKeymapFolder(const FirmwarePlan& plan, const FirmwareOptions& options);
+
+// The combo nodes that the ZMK export writes, in order: for each chord of
+// two or more keys one on the base layer and, when there is a Shift layer,
+// one on it. ZMK's limit of combos per key position counts these.
+struct ZmkComboNode {
+    int chord = 0; // index into the plan's chords
+    int layer = 0;
+};
+QList<ZmkComboNode> zmkComboNodes(const FirmwarePlan& plan);
+
+// For the comments of the files, already comment-safe: a chord's slot and
+// name (slot 4 "o"), and what an output types, in words ("O", "Enter",
+// "Ctrl for the next key", "nothing"); `name` is the table's name for it.
+QString chordInWords(const FirmwareChord& chord);
+QString typedInWords(const FirmwareOutput& output, const QString& name);
+
 // Text for a comment in any of the files: printable ASCII stays, other
 // characters become U+XXXX, and nothing can end the comment.
 QString commentSafe(const QString& text);

@@ -22,6 +22,7 @@ const QString kComboTooLong = QStringLiteral("combo-too-long");
 const QString kSingleKeyCombo = QStringLiteral("single-key-combo");
 const QString kNotExportable = QStringLiteral("not-exportable");
 const QString kTooManyCombosPerKey = QStringLiteral("too-many-combos-per-key");
+const QString kUnboundChord = QStringLiteral("unbound-chord");
 
 // "keys 0+5", or "key 3" for a single key.
 QString keysOf(const QList<int>& keys) {
@@ -39,6 +40,7 @@ public:
         for (const FirmwareChord& chord : m_plan.chords)
             checkLength(chord);
         checkCombosPerKey();
+        checkUnbound();
         checkNames();
         std::stable_sort(m_findings.begin(), m_findings.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
@@ -63,8 +65,12 @@ private:
     // One finding per shorter chord, naming every chord it lies inside.
     void checkContained() {
         QMap<int, QList<int>> longerOf;
-        for (const auto& [a, b] : containedChords(m_plan))
-            longerOf[a] << b;
+        for (const auto& [a, b] : containedChords(m_plan)) {
+            // A chord that types nothing cannot be typed by mistake.
+            const FirmwareChord& shorter = m_plan.chords[a];
+            if (!shorter.typesNothing(false) || !shorter.typesNothing(true))
+                longerOf[a] << b;
+        }
         for (auto it = longerOf.cbegin(); it != longerOf.cend(); ++it) {
             const FirmwareChord& shorter = m_plan.chords[it.key()];
             QList<int> slotList{shorter.slot};
@@ -95,8 +101,9 @@ private:
         if (keys == 1) {
             // Vial's combos are edited as two to four keys
             // (get.vial.today/manual, "Combos"); the exports bind a single
-            // key on the layer instead, so only such a firmware is told.
-            if (!m_limits.singleKeyCombos)
+            // key on the layer instead, so only such a firmware is told, and
+            // not of a key that types nothing.
+            if (!m_limits.singleKeyCombos && !chord.typesNothing(false))
                 add(kSingleKeyCombo, Severity::Warning, {chord.slot}, lines, line,
                     QCoreApplication::translate(
                         "chordmap::Check",
@@ -118,29 +125,50 @@ private:
                          m_name, m_limits.longComboNote(keys, limit)));
     }
 
+    // The combos at each pad key, as the firmware counts them (ZMK: the
+    // combo nodes its export writes, one per chord and layer), against its
+    // limit.
     void checkCombosPerKey() {
         if (m_limits.combosPerKey == 0)
             return;
         for (int k = 0; k < 16; ++k) {
+            const int count = m_limits.combosAtKey(m_plan, k);
             QList<int> slotList;
             for (const FirmwareChord& chord : m_plan.chords) {
                 if (chord.keys.size() >= 2 && chord.keys.contains(k))
                     slotList << chord.slot;
             }
-            if (slotList.size() <= m_limits.combosPerKey)
+            if (count <= m_limits.combosPerKey)
                 continue;
             QList<int> lines;
             for (int slot : slotList)
                 lines += patternLines(slot);
             add(kTooManyCombosPerKey, Severity::Warning, slotList, lines, patternLine(slotList[0]),
-                QCoreApplication::translate(
-                    "chordmap::Check",
-                    "key %1 is in %2 combos, more than the %3 that ZMK releases with "
-                    "CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY allow by default; set it to "
-                    "%2 or more")
-                    .arg(k)
-                    .arg(slotList.size())
-                    .arg(m_limits.combosPerKey));
+                m_limits.tooManyCombosNote(k, count, m_limits.combosPerKey));
+        }
+    }
+
+    // A chord that Test types nothing for: the exports bind it to nothing,
+    // or its keys would type what they type alone.
+    void checkUnbound() {
+        for (const FirmwareChord& chord : m_plan.chords) {
+            const bool plain = chord.typesNothing(false);
+            const bool shifted = m_plan.hasShiftLayer && chord.typesNothing(true);
+            if (!plain && !shifted)
+                continue;
+            const QString where =
+                plain ? (shifted || !m_plan.hasShiftLayer
+                             ? QCoreApplication::translate("chordmap::Check",
+                                                           "types nothing on the keyboard")
+                             : QCoreApplication::translate(
+                                   "chordmap::Check",
+                                   "types nothing on the keyboard unless after Shift"))
+                      : QCoreApplication::translate("chordmap::Check", "types nothing after Shift");
+            add(kUnboundChord, Severity::Warning, {chord.slot}, patternLines(chord.slot),
+                patternLine(chord.slot),
+                QCoreApplication::translate("chordmap::Check", "the chord of slot %1 (%2) %3; %4")
+                    .arg(QString::number(chord.slot), keysOf(chord.keys), where,
+                         m_limits.unboundNote(chord.keys.size() == 1, !plain)));
         }
     }
 

@@ -80,9 +80,10 @@ FirmwarePlan planFirmware(const ChordTable& table, const QList<int>& keytable) {
             (row == 1 ? chord.plain : chord.shifted) = output;
         }
         chord.name = table.name(slot, 1).isEmpty() ? table.name(slot, 0) : table.name(slot, 1);
-        if (chord.plain.kind == FirmwareOutput::Nothing &&
-            chord.shifted.kind == FirmwareOutput::Nothing)
-            continue;
+        chord.plainName = table.name(slot, 1);
+        chord.shiftedName = table.name(slot, 0);
+        // A chord that types nothing stays: the exports bind it to nothing,
+        // or its keys would type what they type alone.
         if (chord.plain.kind == FirmwareOutput::ShiftLayer)
             plan.hasShiftLayer = true;
         plan.longestChord = std::max(plan.longestChord, static_cast<int>(chord.keys.size()));
@@ -92,12 +93,17 @@ FirmwarePlan planFirmware(const ChordTable& table, const QList<int>& keytable) {
     if (!plan.hasShiftLayer) {
         for (FirmwareChord& chord : plan.chords)
             chord.shifted = {};
-        plan.chords.erase(std::remove_if(plan.chords.begin(), plan.chords.end(),
-                                         [](const FirmwareChord& c) {
-                                             return c.plain.kind == FirmwareOutput::Nothing;
-                                         }),
-                          plan.chords.end());
     }
+    return plan;
+}
+
+bool FirmwareChord::typesNothing(bool shifted) const {
+    return (shifted ? this->shifted : plain).kind == FirmwareOutput::Nothing;
+}
+
+FirmwarePlan typingChords(FirmwarePlan plan) {
+    plan.chords.removeIf(
+        [](const FirmwareChord& c) { return c.typesNothing(false) && c.typesNothing(true); });
     return plan;
 }
 

@@ -39,13 +39,18 @@ struct UnexportedName {
 // and on the Shift layer (row 0, with Shift held as Test holds it).
 struct FirmwareChord {
     int slot = 0;
-    QString name; // the row-1 name, else the row-0 name, for node names and comments
+    QString name;        // the row-1 name, else the row-0 name, for node names and comments
+    QString plainName;   // row 1, as the table has it
+    QString shiftedName; // row 0
     QList<int> keys;
     FirmwareOutput plain;
-    FirmwareOutput shifted;
+    FirmwareOutput shifted; // nothing when the plan has no Shift layer
+    // True when the chord types nothing on the base layer, or after Shift.
+    bool typesNothing(bool afterShift) const;
 };
 
-// What every export writes: the chords that Test reaches, in slot order.
+// What every export writes: the chords that Test reaches, in slot order,
+// those that type nothing included (the exports bind them to nothing).
 struct FirmwarePlan {
     QList<FirmwareChord> chords;
     bool hasShiftLayer = false; // some chord's plain output is ShiftLayer
@@ -60,6 +65,10 @@ struct FirmwarePlan {
 // key table `keytable`.
 FirmwarePlan planFirmware(const ChordTable& table, const QList<int>& keytable);
 FirmwarePlan planFirmware(const ChordTable& table); // with the default key table
+
+// The plan without the chords that type nothing on either layer: what a
+// person types with the table.
+FirmwarePlan typingChords(FirmwarePlan plan);
 
 // Pairs of chords (shorter, longer) where every key of the shorter one is
 // in the longer one. Indexes into `plan.chords`.

@@ -73,10 +73,65 @@ std::optional<QString> kanataPosition(const QString& entry, QString* error) {
 }
 
 QString zmkLongCombo(int keys, int) {
-    return QCoreApplication::translate("chordmap::Check",
-                                       "; ZMK releases with CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO "
-                                       "need it set to %1 or more")
+    return QCoreApplication::translate(
+               "chordmap::Check", "; ZMK up to v0.2.1 needs CONFIG_ZMK_COMBO_MAX_KEYS_PER_COMBO "
+                                  "set to %1 or more")
         .arg(keys);
+}
+
+// ZMK up to v0.2.1 keeps CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY combo nodes per
+// key position and leaves the others out with only a log line (app/src/
+// combo.c, initialize_combo()); it counts nodes, which the export writes one
+// per chord and layer.
+int zmkCombosAtKey(const FirmwarePlan& plan, int padKey) {
+    int count = 0;
+    for (const ZmkComboNode& node : zmkComboNodes(plan))
+        count += plan.chords[node.chord].keys.contains(padKey) ? 1 : 0;
+    return count;
+}
+
+QString zmkTooManyCombos(int padKey, int count, int limit) {
+    return QCoreApplication::translate(
+               "chordmap::Check",
+               "pad key %1 is in %2 combo nodes of the ZMK export (one per chord and layer), "
+               "more than the %3 per key position that ZMK up to v0.2.1 keeps "
+               "(CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY); those releases leave the others out, so "
+               "set it to %2 or more there; later releases have no such limit")
+        .arg(padKey)
+        .arg(count)
+        .arg(limit);
+}
+
+QString zmkUnbound(bool, bool afterShift) {
+    return afterShift ? QCoreApplication::translate(
+                            "chordmap::Check",
+                            "the ZMK export binds it to &to 0 on the Shift layer, which types "
+                            "nothing and ends the Shift layer")
+                      : QCoreApplication::translate("chordmap::Check",
+                                                    "the ZMK export binds it to &none, so that "
+                                                    "its keys do not type on their own");
+}
+
+QString qmkUnbound(bool singleKey, bool) {
+    return singleKey ? QCoreApplication::translate("chordmap::Check",
+                                                   "the QMK export gives the key a keycode that "
+                                                   "sends nothing and uses Shift up")
+                     : QCoreApplication::translate("chordmap::Check",
+                                                   "the QMK export gives it a combo that sends "
+                                                   "nothing and uses Shift up, so that its keys "
+                                                   "do not type on their own");
+}
+
+QString kanataUnbound(bool, bool) {
+    return QCoreApplication::translate("chordmap::Check",
+                                       "the kanata export gives it an XX chord, so that its keys "
+                                       "do not type on their own");
+}
+
+QString vialUnbound(bool, bool) {
+    return QCoreApplication::translate("chordmap::Check",
+                                       "give it a combo of KC_NO in Vial, or its keys type on "
+                                       "their own");
 }
 
 QString qmkLongCombo(int, int) {
@@ -101,7 +156,8 @@ const QList<FirmwareDescriptor>& firmwareTable() {
          padKeyNumbers,
          zmkPosition,
          zmkKeymap,
-         {kZmkKeysPerCombo, kZmkCombosPerKey, true, zmkLongCombo}},
+         {kZmkKeysPerCombo, kZmkCombosPerKey, true, zmkLongCombo, zmkCombosAtKey, zmkTooManyCombos,
+          zmkUnbound}},
         {Firmware::Qmk,
          "qmk",
          "QMK",
@@ -109,7 +165,8 @@ const QList<FirmwareDescriptor>& firmwareTable() {
          padKeyNumbers,
          qmkPosition,
          qmkKeymap,
-         {kQmkKeysPerCombo, 0, true, qmkLongCombo}},
+         {kQmkKeysPerCombo, 0, true, qmkLongCombo, nullptr, nullptr, qmkUnbound},
+         qmkKeymapFolder},
         {Firmware::Kanata,
          "kanata",
          "kanata",
@@ -117,7 +174,7 @@ const QList<FirmwareDescriptor>& firmwareTable() {
          kanataPositions,
          kanataPosition,
          kanataConfig,
-         {}},
+         {0, 0, true, nullptr, nullptr, nullptr, kanataUnbound}},
         // Vial is QMK with its combos edited on the board: check knows its
         // limits, export writes nothing for it.
         {Firmware::Vial,
@@ -127,7 +184,7 @@ const QList<FirmwareDescriptor>& firmwareTable() {
          padKeyNumbers,
          qmkPosition,
          nullptr,
-         {kVialKeysPerCombo, 0, false, vialLongCombo}},
+         {kVialKeysPerCombo, 0, false, vialLongCombo, nullptr, nullptr, vialUnbound}},
     };
     return table;
 }

@@ -22,6 +22,13 @@ struct FirmwareLimits {
     // What the warning about a combo of `keys` keys, beyond `limit`, adds:
     // how the firmware can be made to take it. Starts with "; ".
     QString (*longComboNote)(int keys, int limit) = nullptr;
+    // With combosPerKey: the combos at pad key `padKey` as the firmware
+    // counts them, and the warning when they are `count`, beyond `limit`.
+    int (*combosAtKey)(const FirmwarePlan& plan, int padKey) = nullptr;
+    QString (*tooManyCombosNote)(int padKey, int count, int limit) = nullptr;
+    // What the export does with a chord that types nothing (after Shift
+    // when `afterShift`), for the warning about it.
+    QString (*unboundNote)(bool singleKey, bool afterShift) = nullptr;
 };
 
 // Everything that differs from one firmware to the next. A new firmware is
@@ -40,6 +47,10 @@ struct FirmwareDescriptor {
     // export does not write (Vial, whose combos are edited on the board).
     QByteArray (*write)(const FirmwarePlan& plan, const FirmwareOptions& options);
     FirmwareLimits limits;
+    // The export as the files of a folder (-o DIR/); nullptr for a firmware
+    // whose export is one file.
+    QList<FirmwareFile> (*writeFolder)(const FirmwarePlan& plan,
+                                       const FirmwareOptions& options) = nullptr;
 };
 
 // Every firmware, in the order the help texts name them.

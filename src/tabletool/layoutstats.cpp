@@ -3,6 +3,7 @@
 // Works out the layout figures of a table over a text or letter shares.
 #include "tabletool/layoutstats.h"
 
+#include "table/typedletters.h"
 #include "tabletool/escaping.h"
 #include "tabletool/firmwareplan.h"
 
@@ -42,7 +43,7 @@ char16_t typedChar(const FirmwareOutput& output) {
 // Every character the table types, by the fewest keys (then the lowest slot).
 class Strokes {
 public:
-    explicit Strokes(const ChordTable& table) : m_plan(planFirmware(table)) {
+    explicit Strokes(const ChordTable& table) : m_plan(typingChords(planFirmware(table))) {
         const FirmwareChord* shift = nullptr;
         for (const FirmwareChord& chord : m_plan.chords) {
             if (chord.plain.kind == FirmwareOutput::ShiftLayer &&
@@ -153,7 +154,9 @@ LayoutStats layoutStatsOfText(const ChordTable& table, QStringView text) {
         }
         i += length - 1;
     }
-    return sums.finish(strokes.containedPairs());
+    LayoutStats stats = sums.finish(strokes.containedPairs());
+    stats.noLetters = noLettersNote(table);
+    return stats;
 }
 
 LayoutStats layoutStatsOfWeights(const ChordTable& table, const QList<CharWeight>& weights) {
@@ -177,7 +180,9 @@ LayoutStats layoutStatsOfWeights(const ChordTable& table, const QList<CharWeight
             sums.transitions += wFrom * wTo;
         }
     }
-    return sums.finish(strokes.containedPairs());
+    LayoutStats stats = sums.finish(strokes.containedPairs());
+    stats.noLetters = noLettersNote(table);
+    return stats;
 }
 
 QByteArray layoutStatsJson(const LayoutStats& stats) {
@@ -197,7 +202,10 @@ QByteArray layoutStatsJson(const LayoutStats& stats) {
         {QStringLiteral("mean_changed_keys"), stats.meanChangedKeys},
         {QStringLiteral("untypable"), untypable},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    QJsonObject doc = root;
+    if (!stats.noLetters.isEmpty())
+        doc.insert(QStringLiteral("note"), stats.noLetters);
+    return QJsonDocument(doc).toJson(QJsonDocument::Indented);
 }
 
 QByteArray layoutStatsText(const LayoutStats& stats) {
@@ -205,6 +213,10 @@ QByteArray layoutStatsText(const LayoutStats& stats) {
         return QString::number(stats.keyCountShare[i] * 100, 'f', 1) + u'%';
     };
     QString text;
+    // A table that types no letters gets its figures all the same, after
+    // a line that says why they are what they are.
+    if (!stats.noLetters.isEmpty())
+        text += QCoreApplication::translate("chordmap::Stats", "note: %1\n").arg(stats.noLetters);
     text += QCoreApplication::translate("chordmap::Stats", "keys per character: %1\n")
                 .arg(numberText(stats.keysPerChar));
     text += QCoreApplication::translate("chordmap::Stats",

@@ -6,6 +6,8 @@
 #include "table/chordtable.h"
 #include "table/letterfrequency.h"
 
+#include <QString>
+
 #include <QByteArray>
 #include <QList>
 #include <QStringView>
@@ -22,6 +24,7 @@ struct LayoutStats {
     int containedChords = 0;               // pairs (shorter, longer)
     double meanChangedKeys = 0;            // between consecutive characters
     QList<CharWeight> untypable;           // most frequent first
+    QString noLetters;                     // noLettersNote() of the table
 };
 
 // Over the characters of `text` in their order.

@@ -5,6 +5,7 @@
 
 #include "table/files.h"
 #include "window/filechooser.h"
+#include "window/tableedits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,8 @@ bool main::loadTableFile(const QString& path) {
         showMessage(text);
         return false;
     }
-    showTable(*table);
+    //: Undo/redo text: the table named on the command line, read at start.
+    showTable(*table, m_startingWithFile ? tr("Start-up table") : QString());
     return true;
 }
 
@@ -63,6 +65,9 @@ bool main::openStartFile() {
     m_startingWithFile = true;
     const bool loaded = loadTableFile(m_startFile);
     m_startingWithFile = false;
+    // What the window opened with is what its file holds.
+    if (loaded)
+        m_edits->markSaved();
     return loaded;
 }
 
@@ -75,6 +80,8 @@ bool main::_FileSave_Action() {
         showMessage(tr("The table could not be saved to %1: %2").arg(shownPath(path), error));
         return false;
     }
+    // The history stays; only where the saved table lies in it moves.
+    m_edits->markSaved();
     return true;
 }
 
@@ -94,6 +101,7 @@ void main::saveconfig() {
     if (!QDir().mkpath(folder)) {
         error = tr("the folder could not be created");
     } else if (saveTableFile(path, currentTable(), &error)) {
+        m_edits->markSaved();
         return;
     }
     showMessage(tr("The default table could not be saved to %1: %2").arg(shownPath(path), error));
@@ -119,7 +127,9 @@ void main::initconfig() {
         showMessage(tr("The default table %1 could not be read: %2").arg(shownPath(path), error));
         return;
     }
-    showTable(*table);
+    //: Undo/redo text: the default table, read at start.
+    showTable(*table, tr("Start-up table"));
+    m_edits->markSaved();
 }
 
 } // namespace chordmap

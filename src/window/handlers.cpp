@@ -9,6 +9,7 @@
 #include "platform/presskey.h"
 #include "table/testaction.h"
 #include "window/chordtablemodel.h"
+#include "window/tableedits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,9 +38,10 @@ void main::rbmode_Action(QRadioButton* button) {
 void main::kset_Action(QPushButton*) {
     const QString s = getpattern();
     setWindowTitle(s);
-    // The model repaints the slot's grid and refills the captions.
+    // One undoable command; the model's report repaints the slot's grid
+    // and refills the captions.
     if (m_selected != -1)
-        m_model->setChord(m_selected, s);
+        m_edits->setChord(m_selected, s);
     for (int i = 0; i < m_lb1.count(); ++i)
         m_lb1.at(i)->Clrselected();
 }

@@ -41,7 +41,9 @@ void setupKey(cbkey* k) {
     k->litcolor = 0x80FF80;
     k->offcolor = 0xFFFFFF;
     k->textsize = 0;
-    k->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab for the keyboard alone; a click leaves the focus where
+    // it is, so that Test types into the test area.
+    k->setFocusPolicy(Qt::TabFocus);
 }
 
 void setupTextArea(QPlainTextEdit* t, const QString& text) {
@@ -233,12 +235,14 @@ void main::CreateControls() {
     // 16 lb1(0), 17 pix2(0), 18-22 lb1(1..5)
     auto addList = [this, content, &place](int index, int left, int top) {
         // The list shows its eight slots of the table from the start.
-        auto* list = new cblistbox(content, new SlotListModel(m_model, index, this));
+        auto* list = new cblistbox(content, new SlotListModel(m_model, index, this, m_edits));
         list->setObjectName(QStringLiteral("lb1%1").arg(index));
         place(list, left, top, 320, 40);
         m_lb1.add(list);
         connect(list, &cblistbox::opening, this, &main::lb1_Open);
         connect(list, &cblistbox::setselected, this, &main::lb1_setselected);
+        connect(list, &cblistbox::movedpast, this, &main::lb1_movedpast);
+        connect(list, &cblistbox::columndropped, this, &main::lb1_columndropped);
         return list;
     };
     addList(0, 314, 15)->setToolTip(tr("Select character to edit"));

@@ -11,12 +11,14 @@
 #include "window/chordtablemodel.h"
 #include "window/filechooser.h"
 #include "window/placement.h"
+#include "window/tableedits.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QUndoStack>
 
 namespace chordmap {
 
@@ -25,6 +27,7 @@ main::main(const QString& tableFile)
       m_chooser(std::make_unique<DialogFileChooser>()) {
     m_keySlot.fill(-1);
     m_labelSlot.fill(-1);
+    m_edits = new TableEdits(m_model, this);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &main::tableChanged);
     Layout();
     CreateControls();
@@ -52,6 +55,8 @@ main::~main() {
     for (int i = 0; i < m_lb1.count(); ++i)
         m_lb1.at(i)->disconnect(this);
     m_model->disconnect(this);
+    // The undo stack, clearing itself as it goes, reports to nobody.
+    m_edits->stack()->disconnect(this);
 }
 
 void main::AddMenuHandlers(main* window) {
@@ -60,6 +65,7 @@ void main::AddMenuHandlers(main* window) {
     connect(bar->FileSave, &QAction::triggered, window, [window] { window->_FileSave_Action(); });
     connect(bar->FileSaveDefault, &QAction::triggered, window,
             [window] { window->_FileSaveDefault_Action(); });
+    window->addEditMenuHandlers();
 }
 
 void main::Event_Open() {

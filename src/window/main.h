@@ -31,6 +31,7 @@ class cblistbox;
 class ChordTableModel;
 class GridSquare;
 class GridStrip;
+class TableEdits;
 class TableFileChooser;
 
 // The one main window. It coordinates: it holds the controls and the table
@@ -56,6 +57,8 @@ public:
 
     // The table the window shows; lists, grids and captions follow it.
     ChordTableModel* tableModel() const { return m_model; }
+    // The user's edits of that table, with their undo stack.
+    TableEdits* tableEdits() const { return m_edits; }
     // The chord of each slot.
     const PatternList& pattern() const;
     // The slot picked for editing, -1 for none.
@@ -123,6 +126,11 @@ public:
     void knum_litchange(cbkey* key);
     void lb1_Open(cblistbox* list);
     void lb1_setselected(cblistbox* list, int column);
+    // An arrow key led past a list's edge: the pick moves on to the next
+    // list, or stays where it is at the first and the last slot.
+    void lb1_movedpast(cblistbox* list, int key, int row, int column);
+    // A list column was dragged onto another: the two slots swap.
+    void lb1_columndropped(cblistbox* list, int column, cblistbox* source, int sourceColumn);
 
     // --- Menu command handlers ---
     bool _Fileload_Action();
@@ -131,6 +139,18 @@ public:
     // Reads the table file at `path` and shows it; on failure says why and
     // keeps the table shown.
     bool loadTableFile(const QString& path);
+
+    // --- Edit menu (editcommands.cpp) ---
+    void _EditUndo_Action();
+    void _EditRedo_Action();
+    void _EditCopy_Action();
+    void _EditCut_Action();
+    void _EditPaste_Action();
+    // Asks for the other slot, then swaps.
+    void _EditSwap_Action();
+    void _EditSuggest_Action();
+    // Swaps the selected slot with `other`; false when nothing changed.
+    bool swapSelectedWith(int other);
 
     // --- Character table (tableslots.cpp, tableio.cpp, filecommands.cpp) ---
     void initlb1();
@@ -152,7 +172,8 @@ public:
     ChordTable currentTable();
     // Shows a table that was read: its chords, its names when it has them,
     // the grids and the captions.
-    void showTable(const ChordTable& table);
+    // `what` names the undoable command ("Load" when empty).
+    void showTable(const ChordTable& table, const QString& what = QString());
 
     // Replaces how Load and Save pick their files; nullptr restores the
     // file dialogs.
@@ -185,6 +206,12 @@ private:
                       const QList<int>& roles);
     // Which slot each pad key and chord label shows, -1 for none.
     void findCaptionSlots();
+    void addEditMenuHandlers();
+    // False, after saying so, when no slot is selected.
+    bool slotSelected();
+
+    TableEdits* m_edits = nullptr;
+    int m_lastSuggestion = 0; // the chord Suggest last lit, 0 for none
 
     ChordTableModel* m_model = nullptr;
     // Set while a whole table is shown: the pad is redrawn once at the end

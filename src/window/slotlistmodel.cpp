@@ -5,13 +5,14 @@
 
 #include "table/chordtable.h"
 #include "window/chordtablemodel.h"
+#include "window/tableedits.h"
 
 #include <algorithm>
 
 namespace chordmap {
 
-SlotListModel::SlotListModel(ChordTableModel* table, int list, QObject* parent)
-    : QAbstractTableModel(parent), m_table(table), m_list(list) {
+SlotListModel::SlotListModel(ChordTableModel* table, int list, QObject* parent, TableEdits* edits)
+    : QAbstractTableModel(parent), m_table(table), m_edits(edits), m_list(list) {
     connect(table, &QAbstractItemModel::dataChanged, this, &SlotListModel::tableChanged);
 }
 
@@ -41,7 +42,11 @@ QVariant SlotListModel::data(const QModelIndex& index, int role) const {
 
 bool SlotListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const QModelIndex cell = tableIndex(index);
-    return cell.isValid() && m_table->setData(cell, value, role);
+    if (!cell.isValid())
+        return false;
+    if (m_edits && (role == Qt::EditRole || role == Qt::DisplayRole))
+        return m_edits->setName(cell.row(), cell.column(), value.toString());
+    return m_table->setData(cell, value, role);
 }
 
 Qt::ItemFlags SlotListModel::flags(const QModelIndex& index) const {

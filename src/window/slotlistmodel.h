@@ -9,6 +9,7 @@
 namespace chordmap {
 
 class ChordTableModel;
+class TableEdits;
 
 // One character list's view of the table: row r, column c of list `list`
 // is name row r of slot 8 * list + c. Rows and columns are added as the
@@ -19,7 +20,10 @@ class SlotListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    SlotListModel(ChordTableModel* table, int list, QObject* parent = nullptr);
+    // Names typed into the list go through `edits` as undoable commands
+    // when it is given, straight into the table otherwise.
+    SlotListModel(ChordTableModel* table, int list, QObject* parent = nullptr,
+                  TableEdits* edits = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,6 +40,7 @@ private:
                       const QList<int>& roles);
 
     QPointer<ChordTableModel> m_table;
+    QPointer<TableEdits> m_edits;
     int m_list;
     int m_rows = 0;
     int m_columns = 0;

@@ -7,6 +7,7 @@
 #include "controls/cblistbox.h"
 #include "table/textformat.h"
 #include "window/chordtablemodel.h"
+#include "window/tableedits.h"
 
 #include <QScopedValueRollback>
 #include <QTextStream>
@@ -32,13 +33,14 @@ ChordTable main::currentTable() {
     return m_model->table();
 }
 
-void main::showTable(const ChordTable& table) {
+void main::showTable(const ChordTable& table, const QString& what) {
     // The model reports what changed, and the lists, grids and captions
     // follow. A first table is drawn whole all the same: the grids and
     // captions have not shown any table yet.
     {
         const QScopedValueRollback<bool> whole(m_showingWholeTable, true);
-        m_model->setTable(table);
+        //: Undo/redo text: a table read from a file.
+        m_edits->setTable(table, what.isEmpty() ? tr("Load") : what);
     }
     for (int slot = 0; slot <= maxchar; ++slot)
         Writechar(slot);

@@ -429,7 +429,9 @@ private slots:
         QVERIFY(w->drill());
         QVERIFY(w->drillView()->message()->isVisible());
         QVERIFY(w->drillView()->message()->text().contains(
-            QStringLiteral("This table types no letters: rows 1 and 0 hold no letters")));
+            QStringLiteral("the table types no letters: rows 1 and 0 hold no letters, and Test, "
+                           "the trainer and the exports use those rows (the letters in rows 3 "
+                           "and 2 are only what the pad shows)")));
     }
 };
 

@@ -172,57 +172,71 @@ void TestCheck::findings_data() {
         << withPattern(3, "") << QStringList{summary("bad-pattern", "error", {3}, {4}, 4)}
         << "the chord \"\" of slot 3";
     QTest::newRow("untypable-name in row 1")
-        << withNameLine(1, "b\tB\t\u00e9\tB")
+        << withNameLine(1, "\u00e9\tB\t\u00e9\tB")
         << QStringList{summary("untypable-name", "warning", {1}, {35}, 35)}
         << "Test does nothing with \"\u00e9\" in row 1 of slot 1 (key 1)";
     QTest::newRow("untypable-name in row 0")
-        << withNameLine(2, "c\tC\tc\t\u20ac")
+        << withNameLine(2, "c\t\u20ac\tc\t\u20ac")
         << QStringList{summary("untypable-name", "warning", {2}, {36}, 36)} << "in row 0 of slot 2";
-    // Rows 3 and 2 are only shown, and special names do type.
+    // Rows 3 and 2 are only shown, and special names do type: only that
+    // the pad shows other names is worth a word.
     QTest::newRow("rows 3 and 2 and special names are fine")
-        << withNameLine(1, "\u00e9\t\u00e9\tEnter\tShift") << QStringList() << QString();
+        << withNameLine(1, "\u00e9\t\u00e9\tEnter\tShift")
+        << QStringList{summary("pad-and-test-differ", "info", {1}, {35}, 35)}
+        << "1 slot shows on the pad (rows 3 and 2) other names than Test, the trainer and the "
+           "exports type (rows 1 and 0); slot 1 shows \"\u00e9\" in row 3 and types \"Enter\" "
+           "in row 1";
     QTest::newRow("unknown-special-name: a slip")
-        << withNameLine(1, "b\tB\tEntre\tB")
+        << withNameLine(1, "Entre\tB\tEntre\tB")
         << QStringList{summary("unknown-special-name", "warning", {1}, {35}, 35)}
-        << "Test types only \"E\", the first character of \"Entre\" in row 1 of slot 1 (key "
-           "1): it is no special name; did you mean Enter?";
+        << "Test types only \"e\", the key of \"E\", the first character of \"Entre\" in row 1 "
+           "of slot 1 (key 1): it is no special name; did you mean Enter?";
+    // In row 0 Shift is lit: the capital is what Test types.
+    QTest::newRow("unknown-special-name: the case Test types in row 0")
+        << withNameLine(1, "b\tlfet\tb\tlfet")
+        << QStringList{summary("unknown-special-name", "warning", {1}, {35}, 35)}
+        << "Test types only \"L\", the key of \"l\", the first character of \"lfet\" in row 0";
     QTest::newRow("unknown-special-name: another system's name")
-        << withNameLine(1, "b\tB\tb\tBackSpace")
+        << withNameLine(1, "b\tBackSpace\tb\tBackSpace")
         << QStringList{summary("unknown-special-name", "warning", {1}, {35}, 35)}
         << "\"BackSpace\" in row 0 of slot 1 (key 1): it is no special name; did you mean Del?";
     QTest::newRow("unknown-special-name: letter case")
-        << withNameLine(4, "e\tE\tenter\tE")
+        << withNameLine(4, "enter\tE\tenter\tE")
         << QStringList{summary("unknown-special-name", "warning", {4}, {38}, 38)}
         << "did you mean Enter?";
     QTest::newRow("unknown-special-name: nothing near")
-        << withNameLine(4, "e\tE\txy\tE")
+        << withNameLine(4, "xy\tE\txy\tE")
         << QStringList{summary("unknown-special-name", "warning", {4}, {38}, 38)}
         << "the first character of \"xy\" in row 1 of slot 4 (key 4): it is no special name";
-    QTest::newRow("unknown-special-name: first character without a key")
-        << withNameLine(4, "e\tE\t\u20acuro\tE")
-        << QStringList{summary("unknown-special-name", "warning", {4}, {38}, 38)}
+    // A name whose first character has no key is untypable, as Test finds
+    // it, however long.
+    QTest::newRow("untypable-name: first character without a key")
+        << withNameLine(4, "\u20acuro\tE\t\u20acuro\tE")
+        << QStringList{summary("untypable-name", "warning", {4}, {38}, 38)}
         << "Test does nothing with \"\u20acuro\" in row 1 of slot 4 (key 4): it is no special "
-           "name";
+           "name and its first character has no key";
     QTest::newRow("unknown-special-name: a leading space is typed")
-        << withNameLine(4, "e\tE\te\t E")
+        << withNameLine(4, "e\t\te\t E")
         << QStringList{summary("unknown-special-name", "warning", {4}, {38}, 38)}
         << "Test types only \" \", the first character of \" E\"";
     // One character as the eye sees it is fine: an accent that combines,
     // an emoji of two UTF-16 units (which has no key), white space after it.
     QTest::newRow("one visible character")
-        << withNameLine(4, "e\tE\te\u0301\te ") << QStringList() << QString();
+        << withNameLine(4, "e\u0301\te\te\u0301\te ") << QStringList() << QString();
     QTest::newRow("an emoji is one character")
-        << withNameLine(4, "e\tE\t\U0001F600\tE")
+        << withNameLine(4, "\U0001F600\tE\t\U0001F600\tE")
         << QStringList{summary("untypable-name", "warning", {4}, {38}, 38)}
         << "Test does nothing with \"\U0001F600\" in row 1";
     QTest::newRow("unknown-special-name: rows 3 and 2 are only shown")
-        << withNameLine(4, "Entre\tBackSpace\te\tE") << QStringList() << QString();
+        << withNameLine(4, "Entre\tBackSpace\te\tE")
+        << QStringList{summary("pad-and-test-differ", "info", {4}, {38}, 38)}
+        << "slot 4 shows \"Entre\" in row 3 and types \"e\" in row 1";
     QTest::newRow("unknown-special-name: shadowed slots are never typed")
         << withNameLine(20, "\t\tEntre\t")
         << QStringList{summary("no-chord", "error", {20}, {21}, 21)}
         << "slot 20 has names but the chord of no key";
     QTest::newRow("extra-fields")
-        << withNameLine(1, "b\tb2\tB\t2\t@")
+        << withNameLine(1, "B\t2\tB\t2\t@")
         << QStringList{summary("extra-fields", "error", {1}, {35}, 35)}
         << "the name line of slot 1 has 5 fields, but a name line has four (rows 3, 2, 1 and 0); "
            "field 5 \"@\" and any after it are read into row 0, which becomes \"2\\t@\"";
@@ -304,7 +318,8 @@ void TestCheck::findings_data() {
         << "the file ends before the name line of slots 17 to 31";
     QTest::newRow("changes-on-save: not UTF-8")
         << withNameLine(5, "f\tF\tf\tF").replace("\nf\t", "\n\xFF\t")
-        << QStringList{changed({5}, {39}, 39)}
+        << QStringList{changed({5}, {39}, 39),
+                       summary("pad-and-test-differ", "info", {5}, {39}, 39)}
         << "bytes that are not UTF-8 become the replacement character U+FFFD";
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray utf16Table = utf16(QString::fromUtf8(clean));
@@ -557,8 +572,8 @@ void TestCheck::verboseCountsTheFindings_data() {
     QTest::newRow("clean") << cleanTable() << "32 slots, no findings";
     QTest::newRow("info") << withPattern(9, chordOf({0, 2})) << "32 slots, 1 info";
     QStringList names = letterNames();
-    names[1] = "b\tb2\tB\t2\t@";
-    names[2] = "c\tC\tEntre\tC";
+    names[1] = "B\t2\tB\t2\t@";
+    names[2] = "Entre\tC\tEntre\tC";
     QStringList patterns = keyPatterns();
     patterns[4] = Z;
     QTest::newRow("errors and a warning")

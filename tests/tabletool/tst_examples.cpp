@@ -127,7 +127,8 @@ void TestExamples::mistakesAsTheReadmeShows() {
         kinds << f.kind;
     QCOMPARE(kinds,
              (QStringList{"duplicate-chord", "no-chord", "not-on-pad", "unknown-special-name",
-                          "untypable-name", "untypable-name", "extra-fields"}));
+                          "pad-and-test-differ", "untypable-name", "untypable-name",
+                          "extra-fields"}));
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestExamples)

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kanata export, parsed as the s-expressions kanata reads: every key
-// name must be one kanata knows, and the chord groups, decoded, must type
-// for every chord of the fixture what Test types.
+// name and every defcfg item must be one kanata knows (the lists in
+// firmware/facts, taken from kanata's key table and configuration guide),
+// and the chord groups, decoded, must type for every chord of the fixture
+// what Test types. The checks of names and items are tried on small
+// configurations written here, so that a check that stops working fails.
 #include "support/coremain.h"
 #include "tabletool/firmware/fixture.h"
 #include "tabletool/toolprocess.h"
@@ -85,6 +88,88 @@ int usageOfKanataName(const QString& name) {
         return map;
     }();
     return usages.value(name, -1);
+}
+
+// A list of firmware facts: the first field of every line that is no
+// comment, with the other fields.
+QMap<QString, QStringList> factList(const char* name) {
+    QMap<QString, QStringList> entries;
+    const QByteArray text =
+        readAll(QStringLiteral(CHORDMAP_FIRMWARE_HEADERS "/facts/") + QLatin1String(name));
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList fields = QString::fromUtf8(line).split(u'\t');
+        entries.insert(fields[0], fields.mid(1));
+    }
+    return entries;
+}
+
+// kanata's parser/src/keys/mod.rs str_to_oscode(): the names it takes on
+// Linux, where the tests and most users run kanata (the list marks each
+// name with the systems it holds on).
+bool kanataKnowsKey(const QString& name) {
+    static const QMap<QString, QStringList> keys = factList("kanata-keys.txt");
+    const QStringList fields = keys.value(name);
+    if (fields.size() < 2)
+        return false;
+    const QString& systems = fields[1];
+    return systems == QLatin1String("all") || systems.split(u',').contains(QLatin1String("linux"));
+}
+
+// kanata's parser/src/cfg/defcfg.rs parse_defcfg(): the items its guide
+// documents, and the words that switch one off.
+bool kanataKnowsItem(const QString& item) {
+    static const QMap<QString, QStringList> items = factList("kanata-defcfg.txt");
+    return item != QLatin1String("false-values") && items.contains(item);
+}
+
+// What kanata would refuse in `forms`: key names of defsrc, of chord keys
+// and of key actions (with modifier prefixes such as S-) it does not know,
+// and defcfg items it does not know. Empty when all is well.
+QStringList refusedNames(const QList<Expr>& forms) {
+    QStringList refused;
+    const auto key = [&](const QString& atom) {
+        QString name = atom;
+        while (name.size() > 2 && name[1] == u'-' && QStringLiteral("SCAM").contains(name[0]))
+            name = name.mid(2);
+        if (name != QLatin1String("XX") && !kanataKnowsKey(name))
+            refused << atom;
+    };
+    for (const Expr& form : forms) {
+        const QString head = form.list.value(0).atom;
+        if (head == QLatin1String("defsrc")) {
+            for (const Expr& e : form.list.mid(1))
+                key(e.atom);
+        } else if (head == QLatin1String("defcfg")) {
+            for (qsizetype i = 1; i < form.list.size(); i += 2)
+                if (!kanataKnowsItem(form.list[i].atom))
+                    refused << form.list[i].atom;
+        } else if (head == QLatin1String("defchords")) {
+            for (qsizetype i = 3; i + 1 < form.list.size(); i += 2) {
+                for (const Expr& k : form.list[i].list)
+                    key(k.atom);
+                const Expr& action = form.list[i + 1];
+                if (!action.isList)
+                    key(action.atom);
+                else if (action.list.size() == 3 && !action.list[2].isList)
+                    key(action.list[2].atom); // (one-shot MS KEY)
+            }
+        }
+    }
+    return refused;
+}
+
+// The value of a defcfg item, "" when the item is not there.
+QString defcfgValue(const QList<Expr>& forms, const QString& item) {
+    for (const Expr& form : forms) {
+        if (form.list.value(0).atom != QLatin1String("defcfg"))
+            continue;
+        for (qsizetype i = 1; i + 1 < form.list.size(); i += 2)
+            if (form.list[i].atom == item)
+                return form.list[i + 1].atom;
+    }
+    return QString();
 }
 
 const Expr* findForm(const QList<Expr>& forms, const QString& head, const QString& name = {}) {
@@ -178,7 +263,11 @@ public:
             if (keys == chordKeys)
                 return typedOf(chords->list[i + 1], problem);
         }
-        return QString();
+        // A combination the group does not define is left to kanata's
+        // resolution of its parts, where the keys may type on their own:
+        // the export defines every chord of the table, an XX where the
+        // chord types nothing.
+        return QStringLiteral("no chord");
     }
 
     // Every chord group's timeout.
@@ -220,6 +309,83 @@ class TestFirmwareKanata : public QObject {
     Q_OBJECT
 
 private slots:
+    // ---- The model's checks, each on a configuration where it decides.
+    void modelRefusesWhatKanataRefuses_data() {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QStringList>("refused");
+        const QString chords =
+            QStringLiteral("(defchords base 50 (a s) S-b (a) (one-shot 2000 lctl))");
+        QTest::newRow("all known")
+            << QStringLiteral("(defcfg process-unmapped-keys no) (defsrc a s) ") + chords
+            << QStringList();
+        QTest::newRow("an unknown key")
+            << QStringLiteral("(defcfg) (defsrc a sss) ") + chords << QStringList{"sss"};
+        QTest::newRow("a key of macOS only")
+            << QStringLiteral("(defcfg) (defsrc a nuhs) ") + chords << QStringList{"nuhs"};
+        QTest::newRow("an unknown item")
+            << QStringLiteral("(defcfg grab-all-keyboards no) (defsrc a s) ") + chords
+            << QStringList{"grab-all-keyboards"};
+        QTest::newRow("an unknown action")
+            << QStringLiteral("(defcfg) (defsrc a s) (defchords base 50 (a s) S-bee)")
+            << QStringList{"S-bee"};
+    }
+    void modelRefusesWhatKanataRefuses() {
+        QFETCH(QString, config);
+        QFETCH(QStringList, refused);
+        const auto forms = parseExprs(config);
+        QVERIFY(forms);
+        QCOMPARE(refusedNames(*forms), refused);
+    }
+
+    // ---- The export.
+
+    // The export names the device to take over only in a comment the user
+    // fills in, and leaves every other key of it alone.
+    void devicesAndUnmappedKeys() {
+        const Exported e = exportKanata(fixtureFile(fullFixture()), {});
+        QVERIFY2(e.run.exitCode == 0, describe(e.run));
+        QCOMPARE(defcfgValue(e.forms, QStringLiteral("process-unmapped-keys")),
+                 QStringLiteral("no"));
+        // The list's line "false-values no false" gives the words that
+        // switch an item off.
+        QStringList offValues;
+        for (const QString& line : factList("kanata-defcfg.txt").keys())
+            if (line.startsWith(QLatin1String("false-values ")))
+                offValues = line.split(u' ').mid(1);
+        QVERIFY(offValues.contains(QStringLiteral("no")));
+        const QString text = QString::fromUtf8(e.text);
+        const qsizetype start = text.indexOf(QLatin1String("(defcfg"));
+        const QString defcfg = text.mid(start, text.indexOf(QLatin1String("\n)"), start) - start);
+        for (const char* item : {";; linux-dev ", ";; macos-dev-names-include ", ";; Windows"})
+            QVERIFY2(defcfg.contains(QLatin1String(item)), qPrintable(defcfg));
+        QVERIFY(kanataKnowsItem(QStringLiteral("linux-dev")));
+        QVERIFY(kanataKnowsItem(QStringLiteral("macos-dev-names-include")));
+        QVERIFY2(text.contains(QLatin1String("every keyboard")), qPrintable(text.left(1500)));
+    }
+
+    // A chord that types nothing is an XX chord on both layers, and every
+    // chord has a comment with its slot and what it types.
+    void unboundChordsAndComments() {
+        const Exported e = exportKanata(fixtureFile({{{0, 1}, "Shift", "Shift"},
+                                                     {{2, 3}, "o", ""},
+                                                     {{4, 5}, "Num", "Num"},
+                                                     {{6}, "*/", ""}}),
+                                        {});
+        QVERIFY2(e.run.exitCode == 0, describe(e.run));
+        const Config config(e.forms);
+        QString problem;
+        for (const char* layer : {"base", "shifted"}) {
+            QCOMPARE(config.press({4, 5}, QString::fromLatin1(layer), &problem), QString());
+        }
+        QCOMPARE(config.press({2, 3}, QStringLiteral("shifted"), &problem), QString());
+        QVERIFY(problem.isEmpty());
+        QVERIFY2(e.text.contains("(3 4) o ;; slot 1 \"o\": o\n"), e.text.constData());
+        QVERIFY2(e.text.contains("(3 4) XX ;; slot 1 \"o\" after Shift: nothing\n"),
+                 e.text.constData());
+        QVERIFY2(e.text.contains("(e) S-8 ;; slot 3 \"U+002AU+002F\": U+002A\n"),
+                 e.text.constData());
+    }
+
     void everyChordTypesWhatTestTypes_data() {
         QTest::addColumn<QStringList>("positions");
         QTest::newRow("default block")
@@ -255,6 +421,7 @@ private slots:
         }
         QVERIFY(e.run.err.contains("[not-exportable]"));
         QVERIFY(e.text.contains("Num has no meaning on the keyboard"));
+        QCOMPARE(refusedNames(e.forms), QStringList());
     }
 
     // Every atom in a key's place is a kanata key name (or the no-op XX).

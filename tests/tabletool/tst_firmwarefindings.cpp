@@ -42,6 +42,17 @@ QList<FixtureSlot> busyKeyFixture() {
     return fixture;
 }
 
+// Key 0 is in three chords, and a Shift chord gives each a second combo
+// node on the Shift layer: six nodes, one more than ZMK v0.2.1 keeps.
+QList<FixtureSlot> shiftedBusyKeyFixture() {
+    return {{{0, 1}, "a", "A"}, {{0, 2}, "b", "B"}, {{0, 3}, "c", "C"}, {{5}, "Shift", ""}};
+}
+// A chord whose name no keyboard types, and one that types nothing after
+// Shift.
+QList<FixtureSlot> unboundFixture() {
+    return {{{0, 1}, "Num", "Num"}, {{2, 3}, "o", ""}, {{4}, "Shift", ""}};
+}
+
 struct Reported {
     QString kind;
     QString severity;
@@ -120,6 +131,17 @@ private slots:
             << busyKeyFixture() << "zmk"
             << "too-many-combos-per-key"
             << "warning" << QList<int>{0, 1, 2, 3, 4, 5} << "CONFIG_ZMK_COMBO_MAX_COMBOS_PER_KEY";
+        QTest::newRow("busy key with Shift, zmk")
+            << shiftedBusyKeyFixture() << "zmk"
+            << "too-many-combos-per-key"
+            << "warning" << QList<int>{0, 1, 2} << "is in 6 combo nodes";
+        for (const char* f : {"zmk", "qmk", "kanata"}) {
+            QTest::addRow("unbound, %s", f) << unboundFixture() << f << "unbound-chord"
+                                            << "warning" << QList<int>{0} << "types nothing";
+            QTest::addRow("unbound after Shift, %s", f)
+                << unboundFixture() << f << "unbound-chord"
+                << "warning" << QList<int>{1} << "after Shift";
+        }
         QTest::newRow("busy key, qmk") << busyKeyFixture() << "qmk"
                                        << "too-many-combos-per-key"
                                        << "" << QList<int>{} << "";
@@ -137,8 +159,11 @@ private slots:
         ToolRun run;
         const QList<Reported> reported = checkJson(table, firmware, &run);
         QVERIFY2(run.finished, describe(run));
-        const auto found = std::find_if(reported.begin(), reported.end(),
-                                        [&](const Reported& r) { return r.kind == kind; });
+        // The finding of that kind for those slots (a kind may be reported
+        // for several chords).
+        const auto found = std::find_if(reported.begin(), reported.end(), [&](const Reported& r) {
+            return r.kind == kind && (slotList.isEmpty() || r.slotList == slotList);
+        });
         if (slotList.isEmpty()) {
             QVERIFY2(found == reported.end(), run.out.constData());
             return;
@@ -187,7 +212,10 @@ private slots:
         QCOMPARE(plan.unexported.size(), 2);
         QCOMPARE(plan.unexported[0].reason, UnexportedName::NeedsOption);
         QCOMPARE(plan.unexported[0].row, 1);
-        QCOMPARE(plan.singleKeyChord(0), -1); // nothing else to bind for it
+        // The chord stays in the plan, typing nothing, so that the exports
+        // bind its key to nothing.
+        QCOMPARE(plan.singleKeyChord(0), 0);
+        QVERIFY(plan.chords[0].typesNothing(false));
     }
 
     void exportUsage_data() {

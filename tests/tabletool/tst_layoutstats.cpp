@@ -114,6 +114,48 @@ private slots:
         QCOMPARE(twice.exitCode, 2);
     }
 
+    // A table whose typed rows hold no letters says so before its figures,
+    // and why; one that types letters says nothing of it.
+    void noLettersIsSaidInWords() {
+        QTemporaryDir dir;
+        const QString digits = dir.filePath(QStringLiteral("digits.cbt"));
+        QStringList names = {QStringLiteral("a\tA\t1\t!"), QStringLiteral("b\tB\t2\t@")};
+        QByteArray bytes;
+        for (int slot = 0; slot < 32; ++slot) {
+            QString chord(16, QLatin1Char('0'));
+            if (slot < 2)
+                chord[slot] = QLatin1Char('1');
+            bytes += chord.toUtf8() + '\n';
+        }
+        bytes += "<Char>\n";
+        for (int slot = 0; slot < 32; ++slot)
+            bytes += (slot < 2 ? names[slot] : QStringLiteral("\t\t\t")).toUtf8() + '\n';
+        writeAll(digits, bytes);
+        const QByteArray note =
+            "note: the table types no letters: rows 1 and 0 hold no letters, and Test, the "
+            "trainer and the exports use those rows (the letters in rows 3 and 2 are only what "
+            "the pad shows)\n";
+        const ToolRun plain = runTool({QStringLiteral("stats"), digits});
+        QVERIFY2(plain.exitCode == 0, describe(plain));
+        QVERIFY2(plain.out.startsWith(note + "keys per character: 0.00\n"), describe(plain));
+        const ToolRun json = runTool(
+            {QStringLiteral("stats"), digits, QStringLiteral("--format"), QStringLiteral("json")});
+        const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(root.value(QStringLiteral("note")).toString().toUtf8() + '\n',
+                 note.mid(int(qstrlen("note: "))));
+
+        const QString letters = dir.filePath(QStringLiteral("letters.cbt"));
+        writeAll(letters, fourSlots());
+        const ToolRun fine = runTool({QStringLiteral("stats"), letters});
+        QVERIFY(fine.out.startsWith("keys per character: "));
+        QVERIFY(
+            !QJsonDocument::fromJson(runTool({QStringLiteral("stats"), letters,
+                                              QStringLiteral("--format"), QStringLiteral("json")})
+                                         .out)
+                 .object()
+                 .contains(QStringLiteral("note")));
+    }
+
     // A --text beyond the bound is refused in the words for a text, from a
     // file or from standard input; the table FILE keeps the table's words.
     void oversizedInputIsNamedByKind_data() {

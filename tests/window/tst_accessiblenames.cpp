@@ -4,6 +4,7 @@
 #include "support/fixture.h"
 #include "support/testmain.h"
 
+#include "app/menubar1.h"
 #include "controls/cbkey.h"
 #include "controls/cblistbox.h"
 #include "pad/gridsquare.h"
@@ -12,6 +13,7 @@
 #include "window/main.h"
 
 #include <QAccessible>
+#include <QMenu>
 
 using namespace chordmap;
 
@@ -43,6 +45,7 @@ private slots:
     void listsAreNamedByTheirSlots();
     void padKeysByPlaceAndName();
     void gridsBySlot();
+    void editMenuItemsAreNamed();
 };
 
 void TestAccessibleNames::listsAreNamedByTheirSlots() {
@@ -93,6 +96,29 @@ void TestAccessibleNames::gridsBySlot() {
     // A new chord is told at once.
     w->tableModel()->setChord(3, keyChord(15));
     QCOMPARE(strip->child(3)->text(QAccessible::Description), QString("keys 16"));
+}
+
+void TestAccessibleNames::editMenuItemsAreNamed() {
+    auto w = windowWithTable();
+    QMenu* menu = MenuBar1::instance()->EditMenu;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(iface);
+    QStringList names;
+    QStringList shortcuts;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* item = iface->child(i);
+        if (item->role() == QAccessible::Separator)
+            continue;
+        names << item->text(QAccessible::Name);
+        shortcuts << item->text(QAccessible::Accelerator);
+        // What the item does, beyond its name.
+        QVERIFY2(!MenuBar1::instance()->EditMenu->actions().at(i)->toolTip().isEmpty(),
+                 qPrintable(names.last()));
+    }
+    QCOMPARE(names, QStringList({"Undo Start-up table", "Redo", "Copy slot", "Cut", "Paste slot",
+                                 "Swap with…", "Suggest chord"}));
+    QCOMPARE(shortcuts.at(0), QKeySequence("Ctrl+Z").toString(QKeySequence::NativeText));
+    QCOMPARE(shortcuts.at(2), QKeySequence("Ctrl+C").toString(QKeySequence::NativeText));
 }
 
 CHORDMAP_TEST_MAIN(TestAccessibleNames)

@@ -191,7 +191,8 @@ void TestWindow::contentAreaAndSettings() {
     for (QWidget* b : {static_cast<QWidget*>(w->ktest()), static_cast<QWidget*>(w->kcopy()),
                        static_cast<QWidget*>(w->kclear()), static_cast<QWidget*>(w->kset())})
         QVERIFY(!(b->focusPolicy() & Qt::ClickFocus));
-    QCOMPARE(w->pix(0)->focusPolicy(), Qt::NoFocus);
+    // Tab reaches a key, a click does not take the focus from the test area.
+    QCOMPARE(w->pix(0)->focusPolicy(), Qt::TabFocus);
     QCOMPARE(w->kshift()->litcolor, 0x80FF80);
     QCOMPARE(w->kshift()->offcolor, 0xFFFFFF);
     QCOMPARE(w->kshift()->textsize, 0);
@@ -310,8 +311,9 @@ void TestWindow::menuTreeAndBinding() {
     QCOMPARE(app->menubar(), bar);
 
     const QList<QAction*> top = bar->actions();
-    QCOMPARE(top.size(), 1);
+    QCOMPARE(top.size(), 2);
     QCOMPARE(top[0]->text(), QString("&File"));
+    QCOMPARE(top[1]->text(), QString("&Edit"));
     const QList<QAction*> items = bar->FileMenu->actions();
     QStringList texts;
     for (QAction* a : items) {
@@ -325,6 +327,31 @@ void TestWindow::menuTreeAndBinding() {
         QVERIFY(bar->item(QString::fromLatin1(name)));
     QVERIFY(!bar->item("Nothing"));
     QVERIFY(bar->FileSave->shortcut().isEmpty());
+
+    // The Edit menu after it. The table read at start can be undone;
+    // nothing can be redone yet.
+    QStringList editTexts;
+    for (QAction* a : bar->EditMenu->actions()) {
+        if (!a->isSeparator())
+            editTexts << a->text();
+    }
+    QCOMPARE(editTexts, QStringList({"&Undo Start-up table", "&Redo", "&Copy slot", "Cu&t",
+                                     "&Paste slot", "&Swap with…", "Su&ggest chord"}));
+    QVERIFY(bar->EditUndo->isEnabled());
+    QVERIFY(!bar->EditRedo->isEnabled());
+    QCOMPARE(bar->EditUndo->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(bar->EditRedo->shortcuts(),
+             QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    QCOMPARE(bar->EditCopy->shortcut(), QKeySequence("Ctrl+C"));
+    QCOMPARE(bar->EditCut->shortcut(), QKeySequence("Ctrl+X"));
+    QCOMPARE(bar->EditPaste->shortcut(), QKeySequence("Ctrl+V"));
+    for (const char* name : {"EditMenu", "EditUndo", "EditRedo", "EditCopy", "EditCut", "EditPaste",
+                             "EditSwap", "EditSuggest"}) {
+        QAction* a = bar->item(QString::fromLatin1(name));
+        QVERIFY2(a, name);
+        if (a != bar->EditMenu->menuAction())
+            QVERIFY2(!a->toolTip().isEmpty(), name);
+    }
 }
 
 void TestWindow::exitStatus_data() {

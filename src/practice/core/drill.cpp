@@ -9,8 +9,6 @@
 
 namespace chordmap {
 
-namespace {
-
 QString modeKey(PracticeMode mode) {
     switch (mode) {
     case PracticeMode::Learn:
@@ -22,8 +20,6 @@ QString modeKey(PracticeMode mode) {
     }
     return QString();
 }
-
-} // namespace
 
 PracticeDrill::PracticeDrill(QList<Target> targets, Progress* progress, Settings settings)
     : m_targets(std::move(targets)), m_progress(progress), m_settings(std::move(settings)),

@@ -20,6 +20,9 @@ namespace chordmap {
 
 enum class PracticeMode { Learn, Review, Words };
 
+// The mode as sessions record it: "learn", "review" or "words".
+QString modeKey(PracticeMode mode);
+
 // What one key event did.
 struct KeystrokeResult {
     enum Kind {

@@ -11,6 +11,7 @@
 #include "practice/window/statspicture.h"
 #include "practice/window/statsview.h"
 #include "table/files.h"
+#include "table/typedletters.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,13 +73,6 @@ QString spokenPrompt(const Target& target) {
     if (target.row == 0 && target.isSpecial())
         return PracticeWindow::tr("%1, after Shift").arg(target.name);
     return target.name;
-}
-
-// True when the table types a letter: rows 1 and 0 are what is practised.
-bool practisesLetters(const QList<Target>& targets) {
-    return std::any_of(targets.begin(), targets.end(), [](const Target& t) {
-        return !t.isSpecial() && !t.text.isEmpty() && t.text.at(0).isLetter();
-    });
 }
 
 } // namespace
@@ -315,10 +309,9 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     QStringList messages;
     if (const QString loaded = m_store->load(); !loaded.isEmpty())
         messages << loaded;
-    if (!practisesLetters(setup.targets))
-        messages << tr("This table types no letters: rows 1 and 0 hold no letters, and Test, "
-                       "the trainer and the exports use those rows (rows 3 and 2 are only what "
-                       "the pad shows).");
+    // Said in the table core's words, as chordmap-table stats says it.
+    if (const QString note = noLettersNote(setup.table); !note.isEmpty())
+        messages << tr("This table has nothing to teach letters with: %1.").arg(note);
     showMessage(messages.join(QLatin1Char('\n')));
     m_clock.start();
     PracticeDrill::Settings settings = setup.drillSettings();
@@ -528,7 +521,14 @@ void PracticeWindow::refreshStatistics() {
         m_statsPage->layout()->addWidget(m_statsView);
         m_statsView->show();
     }
-    QList<SessionRecord> sessions = m_store->progress().sessions();
+    // The chart compares like with like: the sessions of this mode (those
+    // recorded before modes were kept count as Learn).
+    const QString mode = modeKey(m_drill->mode());
+    QList<SessionRecord> sessions;
+    for (const SessionRecord& s : m_store->progress().sessions()) {
+        if (s.mode == mode || (s.mode.isEmpty() && m_drill->mode() == PracticeMode::Learn))
+            sessions.append(s);
+    }
     if (m_drill->session().attempts > 0)
         sessions.append(m_drill->session());
     m_statsView->showPicture(

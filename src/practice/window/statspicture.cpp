@@ -3,6 +3,7 @@
 // Works out the statistics page's figures from the records.
 #include "practice/window/statspicture.h"
 
+#include "progress/median.h"
 #include "table/chords.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,6 @@ namespace {
 // are low, and a scale up to 100 % would leave every key pale.
 constexpr double kFullMissRate = 0.25;
 constexpr double kFullTimeInTargets = 2.0;
-
-double medianOf(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 QString tr(const char* text) {
     return QCoreApplication::translate("chordmap::StatsView", text);
@@ -62,7 +57,7 @@ StatsPicture statsPicture(const QList<TargetStats>& stats, const QList<SessionRe
                                    tr("%1 %").arg(qRound(rate * 100))};
         }
         if (!medians.isEmpty()) {
-            const double ms = medianOf(medians);
+            const double ms = *median(medians);
             const double share = targetMs > 0 ? ms / (kFullTimeInTargets * targetMs) : 1.0;
             picture.medianTime[k] = {std::min(1.0, share), tr("%1 ms").arg(qRound(ms))};
         }

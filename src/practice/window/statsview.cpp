@@ -60,7 +60,7 @@ StatsView::StatsView(QWidget* parent)
     grid->addWidget(heading(tr("Keys"), this), 0, 0, 1, 2);
     grid->addWidget(m_missMap, 1, 0);
     grid->addWidget(m_timeMap, 1, 1);
-    grid->addWidget(heading(tr("Sessions"), this), 2, 0, 1, 2);
+    grid->addWidget(heading(tr("Sessions in this mode"), this), 2, 0, 1, 2);
     grid->addWidget(m_chart, 3, 0, 1, 2);
     grid->addWidget(heading(tr("Targets"), this), 0, 2);
     grid->addWidget(m_table, 1, 2, 3, 1);
@@ -70,7 +70,15 @@ StatsView::StatsView(QWidget* parent)
     m_table->setMinimumWidth(m_table->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 60);
     grid->setColumnStretch(2, 2);
     grid->setRowStretch(3, 1);
-    m_confusions->setMaximumHeight(m_confusions->fontMetrics().height() * 6);
+    // The confusions flow in columns, so that a dozen of them fit in a few
+    // lines without a scroll bar.
+    m_confusions->setFlow(QListView::LeftToRight);
+    m_confusions->setWrapping(true);
+    m_confusions->setResizeMode(QListView::Adjust);
+    m_confusions->setSpacing(4);
+    m_confusions->setUniformItemSizes(true);
+    m_confusions->setMinimumHeight(m_confusions->fontMetrics().height() * 4);
+    m_confusions->setMaximumHeight(m_confusions->fontMetrics().height() * 8);
 }
 
 void StatsView::showPicture(const StatsPicture& picture) {

@@ -184,6 +184,7 @@ int runExport(Invocation& invocation);
 int prepareImport(Invocation& invocation);
 int runImport(Invocation& invocation);
 int runStats(Invocation& invocation);
+int runFree(Invocation& invocation);
 int prepareOptimise(Invocation& invocation);
 int runOptimise(Invocation& invocation);
 

@@ -3,6 +3,7 @@
 // The export command: the table as JSON or CSV, or as a firmware file.
 #include "tabletool/commands/command.h"
 
+#include "table/files.h"
 #include "table/textformat.h"
 #include "tabletool/escaping.h"
 #include "tabletool/exchange.h"
@@ -11,6 +12,7 @@
 #include "tabletool/toolio.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -39,8 +41,19 @@ std::optional<ExportPlan> planNamed(const QString& name) {
     return std::nullopt;
 }
 
+// -o DIR/: a folder, for an export that writes one (QMK: keymap.c,
+// rules.mk and config.h).
+bool namesFolder(const QString& out) {
+    return out.endsWith(u'/');
+}
+
 // The format that OUT's extension names, if any.
 std::optional<ExportPlan> planOfFile(const QString& out) {
+    if (namesFolder(out)) {
+        for (const FirmwareDescriptor& firmware : firmwareTable())
+            if (firmware.writeFolder)
+                return ExportPlan{std::nullopt, &firmware, {}};
+    }
     const QString suffix = QFileInfo(out).suffix();
     if (const FirmwareDescriptor* firmware = firmwareWithExtension(suffix))
         return ExportPlan{std::nullopt, firmware, {}};
@@ -90,6 +103,13 @@ std::optional<ExportPlan> planOf(const Invocation& invocation, const QString& ou
     }
     if (!plan)
         return std::nullopt;
+    if (namesFolder(out) && (!plan->firmware || !plan->firmware->writeFolder)) {
+        *status = invocation.usageError(
+            QCoreApplication::translate("chordmap::TableTool",
+                                        "-o %1 is a folder, which only --format qmk writes")
+                .arg(out));
+        return std::nullopt;
+    }
     if (plan->firmware) {
         *status = readFirmwareOptions(invocation, *plan->firmware, &plan->options);
     } else if (invocation.isSet(kPositions) || invocation.isSet(kTimeout)) {
@@ -143,6 +163,33 @@ QByteArray firmwareOutput(const Invocation& invocation, const ExportPlan& plan,
     return written;
 }
 
+// A keymap folder: its files go through the checked save one by one, into
+// the folder, which is made when it is not there.
+int writeFolder(const Invocation& invocation, const ExportPlan& plan, const QByteArray& bytes) {
+    const QString folder = *invocation.output;
+    const QList<FirmwareFile> files =
+        plan.firmware->writeFolder(planFirmware(readTable(bytes)), plan.options);
+    for (const FirmwareFile& file : files) {
+        if (sameFile(invocation.input, folder + file.name))
+            return invocation.usageError(
+                QCoreApplication::translate("chordmap::TableTool",
+                                            "-o %1 would overwrite the input")
+                    .arg(folder + file.name));
+    }
+    const QByteArray notes =
+        findingsText(reportedName(invocation.input), firmwareFindings(bytes, *plan.firmware));
+    std::fputs(notes.constData(), stderr);
+    if (!QDir().mkpath(folder))
+        return outputError(folder, QCoreApplication::translate("chordmap::TableTool",
+                                                               "the folder cannot be made"));
+    for (const FirmwareFile& file : files) {
+        QString error;
+        if (!writeFileSafely(folder + file.name, file.bytes, &error))
+            return outputError(folder + file.name, error);
+    }
+    return kExitSuccess;
+}
+
 // On a terminal the CSV is for reading, and its controls are shown escaped;
 // a pipe or a file gets the exact bytes, which import reads back.
 QByteArray csvOutput(const Invocation& invocation, const ChordTable& table) {
@@ -170,6 +217,8 @@ int runExport(Invocation& invocation) {
         const auto bytes = invocation.read();
         if (!bytes)
             return kExitFailure;
+        if (namesFolder(*invocation.output))
+            return writeFolder(invocation, plan, *bytes);
         return invocation.writeOutput(firmwareOutput(invocation, plan, *bytes));
     }
     const auto table = invocation.readTable();

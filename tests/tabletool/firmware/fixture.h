@@ -26,8 +26,9 @@ struct FixtureSlot {
 };
 
 // 32 fixture: single keys, chords of 2 to 6 keys, the Shift chord (slot 3),
-// row-0 names, special names, Num, a name with no US key (slot 9) and a
-// chord that a lower slot already has (slot 31).
+// row-0 names, special names, Num on two keys (slot 12, a chord that types
+// nothing), a name with no US key (slot 9), one with an empty row 0 (slot
+// 29) and a chord that a lower slot already has (slot 31).
 inline QList<FixtureSlot> fullFixture() {
     return {
         {{0}, "e", "E"},
@@ -42,7 +43,7 @@ inline QList<FixtureSlot> fullFixture() {
         {{4}, QString::fromUtf8("é"), QString::fromUtf8("É")},
         {{5}, "#", "#"},
         {{6}, "Ctrl", "Ctrl"},
-        {{7}, "Num", "Num"},
+        {{3, 7}, "Num", "Num"},
         {{1, 2}, "1", "1"},
         {{2, 3}, "Up", "Up"},
         {{8}, "F5", "F5"},

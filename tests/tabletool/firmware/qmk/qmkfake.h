@@ -1,9 +1,13 @@
 /* SPDX-FileCopyrightText: 2026 The chordmap developers */
 /* SPDX-License-Identifier: GPL-3.0-or-later */
 /* Test-only stand-in for the QMK names a chordmap-table keymap.c uses,
- * enough to compile it on the host and run it in the test's simulation.
- * Basic keycodes are the usages of the Keyboard/Keypad page of the USB HID
- * usage tables; the other encodings are this header's own. */
+ * enough to compile it on the host and run it in harness.c, the test's
+ * model of QMK. Basic keycodes are the usages of the Keyboard/Keypad page of
+ * the USB HID usage tables, as QMK numbers them (the firmware facts list
+ * qmk-keycodes.txt has every value; the test compares them); the encodings
+ * of S(), OSL() and OSM() follow QMK's 16-bit keycode ranges
+ * (quantum/keycodes.h: QK_LSFT 0x0200, QK_ONE_SHOT_LAYER 0x5280,
+ * QK_ONE_SHOT_MOD 0x52A0). */
 #pragma once
 
 #include <stdbool.h>
@@ -13,8 +17,12 @@
 #define MATRIX_ROWS 4
 #define MATRIX_COLS 4
 
-#define LAYOUT_ortho_4x4(k0, k1, k2, k3, k4, k5, k6, k7, k8, k9, k10, k11, k12, k13, k14, k15) \
-    { {k0, k1, k2, k3}, {k4, k5, k6, k7}, {k8, k9, k10, k11}, {k12, k13, k14, k15} }
+#define LAYOUT_ortho_4x4(k0, k1, k2, k3, k4, k5, k6, k7, k8, k9, k10, k11, k12, k13, k14, k15)     \
+    {                                                                                              \
+        {k0, k1, k2, k3}, {k4, k5, k6, k7}, {k8, k9, k10, k11}, {                                  \
+            k12, k13, k14, k15                                                                     \
+        }                                                                                          \
+    }
 
 #define KC_NO 0x0000
 #define KC_A 0x0004
@@ -99,7 +107,7 @@
 #define MOD_LSFT 0x02
 #define MOD_LALT 0x04
 #define MOD_LGUI 0x08
-#define MOD_BIT(code) ((uint8_t)(1 << ((code) & 0x07)))
+#define MOD_BIT(code) ((uint8_t)(1 << ((code)&0x07)))
 
 #define CM_QK_OSL 0x5280
 #define CM_QK_OSM 0x52A0
@@ -117,17 +125,26 @@ typedef struct {
 } keyrecord_t;
 
 typedef struct {
-    const uint16_t *keys;
+    const uint16_t* keys;
     uint16_t keycode;
 } combo_t;
-#define COMBO(ck, ca) {.keys = &(ck)[0], .keycode = (ca)}
+#define COMBO(ck, ca)                                                                              \
+    { .keys = &(ck)[0], .keycode = (ca) }
 
-typedef enum { ONESHOT_PRESSED = 1, ONESHOT_OTHER_KEY_PRESSED = 2, ONESHOT_START = 3 } oneshot_fullfillment_t;
+/* The state bits of a one-shot layer (quantum/action_util.h). */
+typedef enum {
+    ONESHOT_PRESSED = 0x01,
+    ONESHOT_OTHER_KEY_PRESSED = 0x02,
+    ONESHOT_START = 0x03,
+    ONESHOT_TOGGLED = 0x04
+} oneshot_fullfillment_t;
 
 void tap_code16(uint16_t keycode);
 void add_oneshot_mods(uint8_t mods);
 void set_oneshot_layer(uint8_t layer, uint8_t state);
 void clear_oneshot_layer_state(oneshot_fullfillment_t state);
 void reset_oneshot_layer(void);
+bool is_oneshot_layer_active(void);
 bool layer_state_is(uint8_t layer);
+void layer_on(uint8_t layer);
 void layer_off(uint8_t layer);
