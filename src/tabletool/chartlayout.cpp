@@ -147,6 +147,101 @@ QSizeF chartPageSize(ChartOptions::Paper paper) {
     return size.size(QPageSize::Point).transposed();
 }
 
+namespace {
+
+// How tall the bands of a chart are, once the room is shared out.
+struct Bands {
+    int entryRows = 1; // rows of the off-pad list
+    int longLines = 0; // lines of the list of long names; 0: no list
+    qreal padWidth = 0;
+    qreal padHeight = 0;
+    qreal cardHeight = 0;
+    qreal bandGap = 0;
+};
+
+// The pads take what the other bands leave, up to their natural height,
+// but never less than holds a line of the smallest font in each key; the
+// list of long names gets the lines that are left over then. What remains
+// widens the gaps between the bands.
+Bands shareRoom(const QRectF& c, qreal top, qreal bottom, int offPadCount, int longNameCount) {
+    Bands bands;
+    bands.entryRows = std::max(1, (offPadCount + kOffPadColumns - 1) / kOffPadColumns);
+    const qreal offPadBand = kHeadingHeight + bands.entryRows * kEntryHeight;
+    const qreal slotsBand = kHeadingHeight + kCardRows * kCardHeight + (kCardRows - 1) * kCardGap;
+    const qreal legendBand = kBeforeLegend + kLegendHeight;
+    bands.padWidth = (c.width() - (kChartPads - 1) * kPadGap) / kChartPads;
+    qreal available = bottom - top - kHeadingHeight - legendBand - slotsBand - offPadBand -
+                      2 * kMinBandGap - shortestPad();
+    if (longNameCount > 0 && available >= kMinBandGap + kHeadingHeight + kEntryHeight) {
+        const int needed = (longNameCount + kLongNameColumns - 1) / kLongNameColumns;
+        const int room =
+            static_cast<int>((available - kMinBandGap - kHeadingHeight) / kEntryHeight);
+        bands.longLines = std::min(needed, room);
+        available -= kMinBandGap + kHeadingHeight + bands.longLines * kEntryHeight;
+    }
+    bands.padHeight =
+        std::min(shortestPad() + std::max(0.0, available), tallestPad(bands.padWidth));
+    const int gaps = bands.longLines > 0 ? 3 : 2;
+    qreal slack = std::max(0.0, shortestPad() + available - bands.padHeight);
+    // Half of what is left goes to the cards, the rest to the gaps.
+    bands.cardHeight = kCardHeight + std::min(kMaxCardGrowth, slack / 2 / kCardRows);
+    slack -= (bands.cardHeight - kCardHeight) * kCardRows;
+    bands.bandGap = std::min(kMaxBandGap, kMinBandGap + slack / gaps);
+    return bands;
+}
+
+// The slot cards from `y` down; returns where the band below starts.
+qreal placeCards(ChartLayout& layout, const Bands& bands, qreal y) {
+    const QRectF& c = layout.content;
+    layout.slotsHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
+    y += kHeadingHeight;
+    const qreal cardWidth = (c.width() - (kCardColumns - 1) * kCardGap) / kCardColumns;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const SlotPlace place = slotPlace(slot);
+        layout.cards[slot] = placeCard(QRectF(c.left() + place.column * (cardWidth + kCardGap),
+                                              y + place.list * (bands.cardHeight + kCardGap),
+                                              cardWidth, bands.cardHeight));
+    }
+    // One line of a name in each of a card's rows, never under the smallest
+    // size the cards are laid out for.
+    layout.nameFont =
+        std::clamp(layout.cards[0].names[0].height() / 1.17, layout.nameFont, kLargestNameFont);
+    return y + kCardRows * bands.cardHeight + (kCardRows - 1) * kCardGap + bands.bandGap;
+}
+
+// The list of chords the pad cannot show, from `y` down, column by column so
+// that it reads down like a page of text; returns where the band below starts.
+qreal placeOffPad(ChartLayout& layout, const Bands& bands, int offPadCount, qreal y) {
+    const QRectF& c = layout.content;
+    layout.offPadHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
+    y += kHeadingHeight;
+    layout.offPadNone = QRectF(c.left(), y, c.width(), kEntryHeight);
+    const qreal entryWidth = (c.width() - (kOffPadColumns - 1) * kEntryGap) / kOffPadColumns;
+    for (int i = 0; i < offPadCount; ++i) {
+        const int column = i / bands.entryRows;
+        const int row = i % bands.entryRows;
+        layout.offPad.append(placeEntry(QRectF(c.left() + column * (entryWidth + kEntryGap),
+                                               y + row * kEntryHeight, entryWidth, kEntryHeight)));
+    }
+    return y + bands.entryRows * kEntryHeight + bands.bandGap;
+}
+
+void placeLongNames(ChartLayout& layout, const Bands& bands, int longNameCount, qreal y) {
+    const QRectF& c = layout.content;
+    layout.longNamesHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
+    y += kHeadingHeight;
+    const qreal width = (c.width() - (kLongNameColumns - 1) * kEntryGap) / kLongNameColumns;
+    const int shown = std::min(longNameCount, bands.longLines * kLongNameColumns);
+    for (int i = 0; i < shown; ++i) {
+        const int column = i / bands.longLines;
+        const int row = i % bands.longLines;
+        layout.longNames.append(QRectF(c.left() + column * (width + kEntryGap),
+                                       y + row * kEntryHeight, width, kEntryHeight));
+    }
+}
+
+} // namespace
+
 ChartLayout layoutChart(QSizeF page, int offPadCount, int longNameCount) {
     ChartLayout layout;
     layout.page = page;
@@ -157,87 +252,21 @@ ChartLayout layoutChart(QSizeF page, int offPadCount, int longNameCount) {
 
     offPadCount = std::clamp(offPadCount, 0, kSlotCount);
     longNameCount = std::max(longNameCount, 0);
-    const int entryRows = std::max(1, (offPadCount + kOffPadColumns - 1) / kOffPadColumns);
-    const qreal offPadBand = kHeadingHeight + entryRows * kEntryHeight;
-    const qreal slotsBand = kHeadingHeight + kCardRows * kCardHeight + (kCardRows - 1) * kCardGap;
-    const qreal legendBand = kBeforeLegend + kLegendHeight;
-
-    // The pads take what the other bands leave, up to their natural height,
-    // but never less than holds a line of the smallest font in each key;
-    // the list of long names gets the lines that are left over then. What
-    // remains widens the gaps between the bands.
     const qreal top = layout.title.bottom() + kAfterTitle;
-    const qreal bottom = layout.footer.top() - kBeforeFooter;
-    const qreal padWidth = (c.width() - (kChartPads - 1) * kPadGap) / kChartPads;
-    qreal available = bottom - top - kHeadingHeight - legendBand - slotsBand - offPadBand -
-                      2 * kMinBandGap - shortestPad();
-    int longLines = 0;
-    if (longNameCount > 0 && available >= kMinBandGap + kHeadingHeight + kEntryHeight) {
-        const int needed = (longNameCount + kLongNameColumns - 1) / kLongNameColumns;
-        const int room =
-            static_cast<int>((available - kMinBandGap - kHeadingHeight) / kEntryHeight);
-        longLines = std::min(needed, room);
-        available -= kMinBandGap + kHeadingHeight + longLines * kEntryHeight;
-    }
-    const qreal padHeight =
-        std::min(shortestPad() + std::max(0.0, available), tallestPad(padWidth));
-    const int gaps = longLines > 0 ? 3 : 2;
-    qreal slack = std::max(0.0, shortestPad() + available - padHeight);
-    // Half of what is left goes to the cards, the rest to the gaps.
-    const qreal cardHeight = kCardHeight + std::min(kMaxCardGrowth, slack / 2 / kCardRows);
-    slack -= (cardHeight - kCardHeight) * kCardRows;
-    const qreal bandGap = std::min(kMaxBandGap, kMinBandGap + slack / gaps);
+    const Bands bands =
+        shareRoom(c, top, layout.footer.top() - kBeforeFooter, offPadCount, longNameCount);
 
-    qreal y = top;
     for (int p = 0; p < kChartPads; ++p) {
-        const qreal x = c.left() + p * (padWidth + kPadGap);
-        layout.pads[p] = placePad(QRectF(x, y, padWidth, kHeadingHeight),
-                                  QRectF(x, y + kHeadingHeight, padWidth, padHeight));
+        const qreal x = c.left() + p * (bands.padWidth + kPadGap);
+        layout.pads[p] = placePad(QRectF(x, top, bands.padWidth, kHeadingHeight),
+                                  QRectF(x, top + kHeadingHeight, bands.padWidth, bands.padHeight));
     }
-    y = layout.pads[0].panel.bottom() + kBeforeLegend;
+    qreal y = layout.pads[0].panel.bottom() + kBeforeLegend;
     layout.legend = QRectF(c.left(), y, c.width(), kLegendHeight);
-    y += kLegendHeight + bandGap;
-
-    layout.slotsHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
-    y += kHeadingHeight;
-    const qreal cardWidth = (c.width() - (kCardColumns - 1) * kCardGap) / kCardColumns;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const SlotPlace place = slotPlace(slot);
-        layout.cards[slot] =
-            placeCard(QRectF(c.left() + place.column * (cardWidth + kCardGap),
-                             y + place.list * (cardHeight + kCardGap), cardWidth, cardHeight));
-    }
-    y += kCardRows * cardHeight + (kCardRows - 1) * kCardGap + bandGap;
-    // One line of a name in each of a card's rows, never under the smallest
-    // size the cards are laid out for.
-    layout.nameFont =
-        std::clamp(layout.cards[0].names[0].height() / 1.17, layout.nameFont, kLargestNameFont);
-
-    layout.offPadHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
-    y += kHeadingHeight;
-    layout.offPadNone = QRectF(c.left(), y, c.width(), kEntryHeight);
-    // Column by column, so that the list reads down like a page of text.
-    const qreal entryWidth = (c.width() - (kOffPadColumns - 1) * kEntryGap) / kOffPadColumns;
-    for (int i = 0; i < offPadCount; ++i) {
-        const int column = i / entryRows;
-        const int row = i % entryRows;
-        layout.offPad.append(placeEntry(QRectF(c.left() + column * (entryWidth + kEntryGap),
-                                               y + row * kEntryHeight, entryWidth, kEntryHeight)));
-    }
-    y += entryRows * kEntryHeight + bandGap;
-
-    if (longNameCount > 0 && longLines > 0) {
-        layout.longNamesHeading = QRectF(c.left(), y, c.width(), kHeadingHeight);
-        y += kHeadingHeight;
-        const qreal width = (c.width() - (kLongNameColumns - 1) * kEntryGap) / kLongNameColumns;
-        const int shown = std::min(longNameCount, longLines * kLongNameColumns);
-        for (int i = 0; i < shown; ++i) {
-            const int column = i / longLines;
-            const int row = i % longLines;
-            layout.longNames.append(QRectF(c.left() + column * (width + kEntryGap),
-                                           y + row * kEntryHeight, width, kEntryHeight));
-        }
-    }
+    y = placeCards(layout, bands, y + kLegendHeight + bands.bandGap);
+    y = placeOffPad(layout, bands, offPadCount, y);
+    if (longNameCount > 0 && bands.longLines > 0)
+        placeLongNames(layout, bands, longNameCount, y);
     return layout;
 }
 

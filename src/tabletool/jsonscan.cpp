@@ -48,105 +48,128 @@ public:
     explicit Scanner(QByteArrayView json) : m_json(json) {}
 
     std::optional<QString> run() {
-        enum class Expect { Value, ValueOrEnd, Key, KeyOrEnd, Colon, CommaOrEnd, Nothing };
-        Expect expect = Expect::Value;
-        const auto afterValue = [&] {
-            expect = m_stack.isEmpty() ? Expect::Nothing : Expect::CommaOrEnd;
-        };
         for (;;) {
             while (m_pos < m_json.size() && isJsonSpace(m_json[m_pos]))
                 ++m_pos;
-            if (m_pos >= m_json.size() || expect == Expect::Nothing)
+            if (m_pos >= m_json.size() || m_expect == Expect::Nothing)
                 return std::nullopt; // the rest is for Qt's parser to judge
-            const char c = m_json[m_pos];
-            switch (expect) {
-            case Expect::ValueOrEnd:
-                if (c == ']') {
-                    ++m_pos;
-                    m_stack.removeLast();
-                    afterValue();
-                    break;
-                }
-                [[fallthrough]];
-            case Expect::Value: {
-                if (++m_values > kMaxJsonValues)
-                    return fail(QCoreApplication::translate(
-                                    "chordmap::Import",
-                                    "more than %1 JSON values; a table has fewer than "
-                                    "a thousand")
-                                    .arg(kMaxJsonValues));
-                if (!m_stack.isEmpty() && !m_stack.last().object)
-                    ++m_stack.last().count;
-                if (c == '{' || c == '[') {
-                    ++m_pos;
-                    m_stack.append(Frame{c == '{', 0, {}, {}, -1});
-                    expect = c == '{' ? Expect::KeyOrEnd : Expect::ValueOrEnd;
-                    break;
-                }
-                if (c == '"') {
-                    if (!readString(nullptr))
-                        return m_problem;
-                } else {
-                    const qsizetype start = m_pos;
-                    while (m_pos < m_json.size() && isScalarByte(m_json[m_pos]))
-                        ++m_pos;
-                    if (m_pos == start)
-                        return std::nullopt;
-                    noteSlotNumber(m_json.sliced(start, m_pos - start));
-                }
-                afterValue();
+            switch (next(m_json[m_pos])) {
+            case Step::Go:
                 break;
-            }
-            case Expect::KeyOrEnd:
-                if (c == '}') {
-                    ++m_pos;
-                    m_stack.removeLast();
-                    afterValue();
-                    break;
-                }
-                [[fallthrough]];
-            case Expect::Key: {
-                if (c != '"')
-                    return std::nullopt;
-                QString key;
-                Frame& frame = m_stack.last();
-                frame.key.clear();
-                ++frame.count;
-                if (!readString(&key))
-                    return m_problem;
-                frame.key = key;
-                if (frame.keys.contains(key))
-                    return fail(QCoreApplication::translate(
-                        "chordmap::Import", "given twice; each field may be given once"));
-                frame.keys.insert(key);
-                expect = Expect::Colon;
-                break;
-            }
-            case Expect::Colon:
-                if (c != ':')
-                    return std::nullopt;
-                ++m_pos;
-                expect = Expect::Value;
-                break;
-            case Expect::CommaOrEnd:
-                if (c == ',') {
-                    ++m_pos;
-                    expect = m_stack.last().object ? Expect::Key : Expect::Value;
-                } else if (c == (m_stack.last().object ? '}' : ']')) {
-                    ++m_pos;
-                    m_stack.removeLast();
-                    afterValue();
-                } else {
-                    return std::nullopt;
-                }
-                break;
-            case Expect::Nothing:
+            case Step::Done:
                 return std::nullopt;
+            case Step::Failed:
+                return m_problem;
             }
         }
     }
 
 private:
+    enum class Expect { Value, ValueOrEnd, Key, KeyOrEnd, Colon, CommaOrEnd, Nothing };
+    // What one step of the scan found: go on; stop and leave the rest to
+    // Qt's parser; or stop at the problem in m_problem (none: Qt's too).
+    enum class Step { Go, Done, Failed };
+
+    Step next(char c) {
+        switch (m_expect) {
+        case Expect::ValueOrEnd:
+            if (c == ']')
+                return closeFrame();
+            [[fallthrough]];
+        case Expect::Value:
+            return value(c);
+        case Expect::KeyOrEnd:
+            if (c == '}')
+                return closeFrame();
+            [[fallthrough]];
+        case Expect::Key:
+            return key(c);
+        case Expect::Colon:
+            if (c != ':')
+                return Step::Done;
+            ++m_pos;
+            m_expect = Expect::Value;
+            return Step::Go;
+        case Expect::CommaOrEnd:
+            return commaOrEnd(c);
+        case Expect::Nothing:
+            break;
+        }
+        return Step::Done;
+    }
+
+    void afterValue() { m_expect = m_stack.isEmpty() ? Expect::Nothing : Expect::CommaOrEnd; }
+
+    Step closeFrame() {
+        ++m_pos;
+        m_stack.removeLast();
+        afterValue();
+        return Step::Go;
+    }
+
+    Step failWith(const QString& message) {
+        m_problem = fail(message);
+        return Step::Failed;
+    }
+
+    Step value(char c) {
+        if (++m_values > kMaxJsonValues)
+            return failWith(QCoreApplication::translate("chordmap::Import",
+                                                        "more than %1 JSON values; a table has "
+                                                        "fewer than a thousand")
+                                .arg(kMaxJsonValues));
+        if (!m_stack.isEmpty() && !m_stack.last().object)
+            ++m_stack.last().count;
+        if (c == '{' || c == '[') {
+            ++m_pos;
+            m_stack.append(Frame{c == '{', 0, {}, {}, -1});
+            m_expect = c == '{' ? Expect::KeyOrEnd : Expect::ValueOrEnd;
+            return Step::Go;
+        }
+        if (c == '"') {
+            if (!readString(nullptr))
+                return Step::Failed;
+        } else {
+            const qsizetype start = m_pos;
+            while (m_pos < m_json.size() && isScalarByte(m_json[m_pos]))
+                ++m_pos;
+            if (m_pos == start)
+                return Step::Done;
+            noteSlotNumber(m_json.sliced(start, m_pos - start));
+        }
+        afterValue();
+        return Step::Go;
+    }
+
+    Step key(char c) {
+        if (c != '"')
+            return Step::Done;
+        QString key;
+        Frame& frame = m_stack.last();
+        frame.key.clear();
+        ++frame.count;
+        if (!readString(&key))
+            return Step::Failed;
+        frame.key = key;
+        if (frame.keys.contains(key))
+            return failWith(QCoreApplication::translate(
+                "chordmap::Import", "given twice; each field may be given once"));
+        frame.keys.insert(key);
+        m_expect = Expect::Colon;
+        return Step::Go;
+    }
+
+    Step commaOrEnd(char c) {
+        if (c == ',') {
+            ++m_pos;
+            m_expect = m_stack.last().object ? Expect::Key : Expect::Value;
+            return Step::Go;
+        }
+        if (c == (m_stack.last().object ? '}' : ']'))
+            return closeFrame();
+        return Step::Done;
+    }
+
     // Reads the string at m_pos; decodes it into `text` when given (keys).
     // False on a raw control character, with m_problem set, and also on a
     // string Qt's parser will refuse, with m_problem empty.
@@ -257,6 +280,7 @@ private:
 
     QByteArrayView m_json;
     qsizetype m_pos = 0;
+    Expect m_expect = Expect::Value;
     int m_values = 0;
     QList<Frame> m_stack;
     std::optional<QString> m_problem;

@@ -225,7 +225,7 @@ private slots:
             if (t.row != 1)
                 continue;
             for (int i = 0; i < 3; ++i)
-                progress.recordAttempt(t, 300 + 10 * n + i, i == 2 && n % 5 == 0, {}, 500);
+                progress.recordAttempt(t, 300 + 10 * n + i, i == 2 && n % 5 == 0, {});
             ++n;
         }
         writeAll(path("old.json"), serializeProgress(progress));
