@@ -4,6 +4,8 @@
 #include "optimise/chordtimes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace chordmap {
 
@@ -38,9 +40,27 @@ double ChordTimes::chordMs(int chord) const {
     const auto found = m_measured.chords.constFind(chord);
     if (found != m_measured.chords.cend())
         return found->ms;
+    chord &= 0xFFFF;
+    if (m_modelled.isEmpty())
+        m_modelled.fill(std::numeric_limits<float>::quiet_NaN(), 1 << 16);
+    float& cached = m_modelled[chord];
+    if (std::isnan(cached))
+        cached = float(modelledMs(chord));
+    return cached;
+}
+
+double ChordTimes::modelledMs(int chord) const {
     // A model fitted to few, odd measurements could go below any real time.
     constexpr double kFastestModelledMs = 50;
-    return std::max(kFastestModelledMs, m_chordModel.predict(chordFeatures(chord)));
+    double ms = std::max(kFastestModelledMs, m_chordModel.predict(chordFeatures(chord)));
+    // Every proper part of the chord (there are at most 2^16 of them; for
+    // the chords of 1 to 4 keys that moves bring in, at most 14).
+    for (int part = (chord - 1) & chord; part > 0; part = (part - 1) & chord) {
+        const auto found = m_measured.chords.constFind(part);
+        if (found != m_measured.chords.cend())
+            ms = std::max(ms, found->ms);
+    }
+    return ms;
 }
 
 double ChordTimes::missRate(int chord) const {

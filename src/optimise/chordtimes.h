@@ -39,7 +39,11 @@ public:
     ChordTimes() : ChordTimes(Measurements()) {}
     explicit ChordTimes(const Measurements& measured);
 
-    // The chord's time in ms: measured, else modelled.
+    // The chord's time in ms: measured, else modelled, but never less than
+    // the measured time of any chord made of some of its keys (more keys
+    // are not pressed faster than fewer), nor less than 50 ms. The floor
+    // keeps a model fitted to small chords from promising big ones that no
+    // hand could press so fast.
     double chordMs(int chord) const;
     bool isMeasured(int chord) const { return m_measured.chords.contains(chord); }
     // The share of the chord's keystrokes that miss: measured where there
@@ -59,7 +63,11 @@ public:
     double pooledMissRate() const { return m_pooledMissRate; }
 
 private:
+    double modelledMs(int chord) const;
+
     Measurements m_measured;
+    // Modelled times, worked out when first asked for; NaN until then.
+    mutable QList<float> m_modelled;
     ChordTimeModel m_chordModel;
     PairTimeModel m_pairModel;
     double m_pooledMissRate = 0;

@@ -9,6 +9,7 @@
 #include "optimise/anneal.h"
 #include "optimise/assignment.h"
 #include "optimise/optimiser.h"
+#include "optimise/suggestion.h"
 #include "optimise/timesfile.h"
 #include "table/patternlist.h"
 #include "table/textformat.h"
@@ -425,6 +426,20 @@ private slots:
         const OptimiseResult other = optimiseTable(table, demand, times, options);
         QVERIFY(other.after <= start.after + 1e-9);
         QVERIFY(other.moves.size() <= 5);
+    }
+
+    void suggestionWording() {
+        TableSuggestion s;
+        s.nowCpm = 200.4;
+        s.suggestedCpm = 231.6;
+        s.restsOnDefaults = false;
+        s.moves = {{4, "e", "E", keys({5}), keys({0, 15}), 3.24}};
+        QCOMPARE(suggestionText(s),
+                 QStringLiteral("With the suggested table: 232 cpm (now 200)\n"
+                                "e/E (slot 4): 5 -> 0+15, saves 3.2 ms per character"));
+        s.moves.clear();
+        QCOMPARE(suggestionText(s),
+                 QStringLiteral("The table is the fastest the optimiser finds for you: 200 cpm"));
     }
 
     // The exact optimum of the table without transitions: no move limit
