@@ -3,6 +3,8 @@
 // The trainer window: its pages, the drill's prompts shown, keys passed on.
 #include "practice/window/practicewindow.h"
 
+#include "optimise/progresstimes.h"
+#include "optimise/suggestion.h"
 #include "practice/core/recenttables.h"
 #include "practice/core/statsreport.h"
 #include "practice/window/drillview.h"
@@ -594,9 +596,15 @@ void PracticeWindow::refreshStatistics() {
     }
     if (m_drill->session().attempts > 0)
         sessions.append(m_drill->session());
-    m_statsView->showPicture(
+    StatsPicture picture =
         statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetCpm()),
-                     sessions, m_drill->targetMs()));
+                     sessions, m_drill->targetMs());
+    // The same search as chordmap-table optimise --moves 3, on what was measured.
+    if (m_setup)
+        picture.suggestion = suggestionText(
+            suggestTable(m_setup->table, measurementsFromProgress(m_store->progress(),
+                                                                  shiftChordOf(m_setup->table))));
+    m_statsView->showPicture(picture);
 }
 
 void PracticeWindow::endSession() {
