@@ -12,7 +12,8 @@
 
 #include "table/chordtable.h"
 #include "table/files.h"
-#include "tabletool/cli.h"
+#include "tabletool/chart.h"
+#include "tabletool/exitstatus.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>
