@@ -134,21 +134,23 @@ OpenOutcome ProgressDatabase::openChecked(const QString& path, Access access) {
     const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     m_db.open(path, flags);
     sqlite3_busy_timeout(m_db.handle(), kBusyTimeoutMs);
-    if (writable) {
-        sql::Statement mode(m_db, "PRAGMA journal_mode = WAL");
-        mode.step();
+    // The version first: a newer program's database is left exactly as it is.
+    const int version = int(m_db.scalar("PRAGMA user_version"));
+    if (version > kSchemaVersion) {
+        m_db.close();
+        outcome.fault = m_fault = DatabaseFault::Newer;
+        outcome.message = databaseFaultText(m_fault, path, QString()) + QStringLiteral(". ") +
+                          tr("It was left as it is, and nothing is saved.");
+        return outcome;
     }
     {
         sql::Statement check(m_db, "PRAGMA quick_check");
         if (check.step() && check.text(0) != QLatin1String("ok"))
             throw damaged(check.text(0));
     }
-    const int version = int(m_db.scalar("PRAGMA user_version"));
-    if (version > kSchemaVersion) {
-        m_db.close();
-        outcome.fault = m_fault = DatabaseFault::Newer;
-        outcome.message = databaseFaultText(m_fault, path, QString());
-        return outcome;
+    if (writable) {
+        sql::Statement mode(m_db, "PRAGMA journal_mode = WAL");
+        mode.step();
     }
     if (writable) {
         migrate(m_db);
@@ -332,10 +334,14 @@ bool ProgressDatabase::load(const QList<Target>& targets, std::optional<qint64> 
         }
         read.commit();
         if (notes && clamps.count > 0)
-            *notes = tr("%n value(s) in the progress database %1 were out of range and were "
-                        "read as the nearest value in range",
-                        nullptr, clamps.count)
-                         .arg(QDir::toNativeSeparators(m_path));
+            *notes = clamps.count == 1
+                         ? tr("A value in the progress database %1 was out of range and was read "
+                              "as the nearest value in range")
+                               .arg(QDir::toNativeSeparators(m_path))
+                         : tr("%1 values in the progress database %2 were out of range and were "
+                              "read as the nearest values in range")
+                               .arg(clamps.count)
+                               .arg(QDir::toNativeSeparators(m_path));
         return true;
     } catch (const sql::Error& e) {
         *error = describe(e);

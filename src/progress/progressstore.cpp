@@ -118,9 +118,13 @@ bool ProgressStore::retry() {
     m_lastError = message;
     if (m_mayOpen && !m_retry.isActive())
         m_retry.start();
-    emit saveFailed(tr("%1. %n answer(s) not saved yet are kept, and saving is tried again.",
-                       nullptr, int(m_pending.size()))
-                        .arg(message));
+    const int waiting = int(m_pending.size());
+    emit saveFailed(
+        waiting == 1
+            ? tr("%1. The answer not saved yet is kept, and saving is tried again.").arg(message)
+            : tr("%1. The %2 answers not saved yet are kept, and saving is tried again.")
+                  .arg(message)
+                  .arg(waiting));
     return false;
 }
 

@@ -118,8 +118,9 @@ int exportProgress(const PracticeOptions& options) {
         return fail(tr("the progress could not be written to %1: %2")
                         .arg(QDir::toNativeSeparators(options.exportFile), error));
     std::fprintf(stdout, "%s\n",
-                 qPrintable(tr("%n answer(s) written to %1", nullptr, int(dump->answers.size()))
-                                .arg(QDir::toNativeSeparators(options.exportFile))));
+                 qPrintable(tr("Answers written to %1: %2")
+                                .arg(QDir::toNativeSeparators(options.exportFile))
+                                .arg(dump->answers.size())));
     return 0;
 }
 
@@ -140,7 +141,7 @@ int importProgress(const PracticeOptions& options) {
     if (!counts)
         return fail(error);
     std::fprintf(stdout, "%s\n",
-                 qPrintable(tr("%1 answer(s) added, %2 already there, into %3")
+                 qPrintable(tr("Answers added: %1, already there: %2, in %3")
                                 .arg(counts->answers)
                                 .arg(counts->skipped)
                                 .arg(QDir::toNativeSeparators(db.path()))));

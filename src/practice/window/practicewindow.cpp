@@ -567,9 +567,10 @@ void PracticeWindow::saveBeforeLeaving() {
     // database, while the window is still there to say it.
     while (!m_store->retry()) {
         const QString message =
-            tr("%n answer(s) could not be saved to the progress database %1: %2", nullptr,
-               m_store->pendingAnswers())
-                .arg(QDir::toNativeSeparators(m_store->databasePath()), m_store->lastError());
+            tr("Answers that could not be saved to the progress database %1: %2. %3")
+                .arg(QDir::toNativeSeparators(m_store->databasePath()))
+                .arg(m_store->pendingAnswers())
+                .arg(m_store->lastError());
         std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(message));
         const bool again = m_askUnsaved
                                ? m_askUnsaved(message)
