@@ -178,6 +178,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
             m_drillView->hintButton()->click();
     });
 
+    m_drillView->target()->installEventFilter(this);
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
     connect(m_drillView, &DrillView::keyPressed, this, &PracticeWindow::handleKey);
@@ -374,6 +375,9 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         return;
     const Target answered = *m_drill->currentTarget();
     const qint64 now = m_clock.elapsed();
+    // The first prompt of a session is timed from its painting.
+    if (m_drill->waitsForPromptTime() && m_promptPaintedMs)
+        m_drill->promptShown(*m_promptPaintedMs);
     const KeystrokeResult result = m_drill->keystroke(press.key, press.text, now, press.modifiers);
     switch (result.kind) {
     case KeystrokeResult::Ignored:
@@ -431,6 +435,7 @@ void PracticeWindow::setDrillControlsEnabled(bool enabled) {
 
 void PracticeWindow::showPrompt() {
     m_hintTimer.stop();
+    m_promptPaintedMs.reset();
     m_drillView->hideHint();
     const Target* target = m_drill->currentTarget();
     setDrillControlsEnabled(target != nullptr);
@@ -483,6 +488,8 @@ void PracticeWindow::showHint() {
         return;
     m_hintTimer.stop();
     m_drillView->showHint(target->chord, target->row == 0, target->shiftChord);
+    // Seen before the answer: a review of it is not recall.
+    m_drill->hintShown();
 }
 
 void PracticeWindow::setHintDelay(double seconds) {
@@ -532,7 +539,7 @@ void PracticeWindow::refreshStatistics() {
     if (m_drill->session().attempts > 0)
         sessions.append(m_drill->session());
     m_statsView->showPicture(
-        statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetMs()),
+        statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetCpm()),
                      sessions, m_drill->targetMs()));
 }
 
@@ -560,6 +567,14 @@ void PracticeWindow::switchPage(int step) {
     if (!m_drill)
         return;
     m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+}
+
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The first painting of a prompt that has nothing else to be timed from.
+    if (event->type() == QEvent::Paint && watched == m_drillView->target() && m_drill &&
+        m_drill->waitsForPromptTime() && !m_promptPaintedMs)
+        m_promptPaintedMs = m_clock.elapsed();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PracticeWindow::saveBeforeLeaving() {

@@ -89,6 +89,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startDrill(const PracticeSetup& setup);
@@ -127,6 +128,7 @@ private:
     // events' timestamps, which wrap (X11's every 49.7 days).
     QElapsedTimer m_clock;
     UnsavedQuestion m_askUnsaved;
+    std::optional<qint64> m_promptPaintedMs; // on m_clock: the first prompt painted
     TableChooser m_chooser;
     QString m_examplesFolder;
     SessionTally m_tally;
