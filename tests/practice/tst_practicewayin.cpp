@@ -184,6 +184,8 @@ private slots:
         QVERIFY(w->drillView()->isVisible());
         QVERIFY(w->drillView()->hasFocus());
         QVERIFY(w->drillView()->message()->isHidden()); // it types letters
+        // The list is written once the prompt is up.
+        QCoreApplication::processEvents();
         QCOMPARE(readRecentTables(), QStringList{w->tablePath()});
     }
 
@@ -199,6 +201,7 @@ private slots:
             return answer;
         });
         QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+        QCoreApplication::processEvents();
         QCOMPARE(asked, QStringList{QDir(CHORDMAP_EXAMPLES_DIR).absolutePath()});
         QCOMPARE(w->tablePath(), answer);
         QVERIFY(w->drillView()->hasFocus());
@@ -221,6 +224,7 @@ private slots:
         QTest::keyClick(w->drillView(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(w->tablePath(), answer);
         QCOMPARE(w->drill()->session().attempts, attempts);
+        QCoreApplication::processEvents();
         QCOMPARE(readRecentTables(), (QStringList{answer, first}));
         QCOMPARE(accessibleName(w->openButton()), QStringLiteral("Open"));
     }
@@ -238,9 +242,9 @@ private slots:
         QVERIFY(page->recentButtons()[0]->text().startsWith(QFileInfo(b).fileName()));
         page->recentButtons()[1]->click();
         QCOMPARE(w->tablePath(), a);
-        QMenu* menu = w->recentButton()->menu();
+        QCoreApplication::processEvents(); // the list is written after the prompt
+        QMenu* menu = w->recentMenu();
         QVERIFY(menu);
-        QMetaObject::invokeMethod(menu, "aboutToShow");
         QCOMPARE(menu->actions().size(), 2);
         QVERIFY(menu->actions()[1]->text().startsWith(QFileInfo(b).fileName()));
         menu->actions()[1]->trigger();

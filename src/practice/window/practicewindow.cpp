@@ -83,8 +83,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     : QMainWindow(parent), m_options(options), m_random(std::move(random)),
       m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this)),
       m_practicePage(new QWidget(this)), m_drillView(new DrillView(this)),
-      m_statsPage(new QWidget(this)), m_firstRun(new FirstRunPage(this)),
-      m_open(new QPushButton(tr("&Open\u2026"), this)),
+      m_statsPage(new QWidget(this)), m_open(new QPushButton(tr("&Open\u2026"), this)),
       m_recent(new QPushButton(tr("&Recent tables"), this)),
       m_endSession(new QPushButton(tr("&End session"), this)) {
     setObjectName(QStringLiteral("PracticeWindow"));
@@ -97,10 +96,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     m_open->setAccessibleName(tr("Open"));
     m_open->setToolTip(tr("Opens another table (Ctrl+O)"));
     m_recent->setAccessibleName(tr("Recent tables"));
-    auto* recentMenu = new QMenu(m_recent);
-    m_recent->setMenu(recentMenu);
-    connect(recentMenu, &QMenu::aboutToShow, this, &PracticeWindow::fillRecentMenu);
-    connect(recentMenu, &QMenu::aboutToHide, m_drillView, &DrillView::takeFocus);
+    m_recent->setToolTip(tr("Opens a table opened lately (Alt+R)"));
 
     auto* column = new QVBoxLayout(m_practicePage);
     column->addWidget(m_drillView, 1);
@@ -119,7 +115,6 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_pages->addWidget(m_practicePage);
     m_pages->addWidget(m_statsPage);
-    m_pages->addWidget(m_firstRun);
     auto* statsLayout = new QVBoxLayout(m_statsPage);
     statsLayout->setContentsMargins(0, 0, 0, 0);
     auto* central = new QWidget(this);
@@ -167,7 +162,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     altKey(m_open, Qt::Key_O, [this] { chooseTable(); });
     altKey(m_recent, Qt::Key_R, [this] {
         if (m_drill)
-            m_recent->showMenu();
+            showRecentMenu();
     });
     altKey(m_endSession, Qt::Key_E, [this] {
         if (m_drill && m_endSession->isEnabled())
@@ -185,12 +180,11 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     connect(m_drillView, &DrillView::hintRequested, this, &PracticeWindow::showHint);
     connect(m_drillView, &DrillView::hintDelayChanged, this, &PracticeWindow::setHintDelay);
     connect(m_open, &QPushButton::clicked, this, &PracticeWindow::chooseTable);
+    connect(m_recent, &QPushButton::clicked, this, &PracticeWindow::showRecentMenu);
     connect(m_endSession, &QPushButton::clicked, this, [this] {
         endSession();
         m_drillView->takeFocus();
     });
-    connect(m_firstRun, &FirstRunPage::openRequested, this, &PracticeWindow::chooseTable);
-    connect(m_firstRun, &FirstRunPage::tableChosen, this, &PracticeWindow::openTable);
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     connect(m_pages, &QStackedWidget::currentChanged, this, [this](int page) {
         if (page == m_pages->indexOf(m_statsPage))
@@ -217,7 +211,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
 
 void PracticeWindow::setExamplesFolder(const QString& folder) {
     m_examplesFolder = folder;
-    if (!m_drill)
+    if (!m_drill && m_firstRun)
         m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
 }
 
@@ -226,6 +220,13 @@ void PracticeWindow::showFirstRun(const QString& why) {
     setWindowTitle(tr("chordmap-practice"));
     m_tabs->hide();
     m_practicePage->setEnabled(false);
+    // Built when first needed: a start on a table goes without it.
+    if (!m_firstRun) {
+        m_firstRun = new FirstRunPage(this);
+        m_pages->addWidget(m_firstRun);
+        connect(m_firstRun, &FirstRunPage::openRequested, this, &PracticeWindow::chooseTable);
+        connect(m_firstRun, &FirstRunPage::tableChosen, this, &PracticeWindow::openTable);
+    }
     m_pages->setCurrentWidget(m_firstRun);
     m_firstRun->setMessage(why);
     m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
@@ -266,7 +267,7 @@ bool PracticeWindow::openTable(const QString& path) {
     QString error;
     const auto setup = preparePractice(options, &error);
     if (!setup) {
-        if (m_drill)
+        if (m_drill || !m_firstRun)
             showMessage(error);
         else
             m_firstRun->setMessage(error);
@@ -276,8 +277,24 @@ bool PracticeWindow::openTable(const QString& path) {
     return true;
 }
 
+QMenu* PracticeWindow::recentMenu() {
+    // Made when first asked for: a menu costs the start-up time to build.
+    if (!m_recentMenu) {
+        m_recentMenu = new QMenu(this);
+        m_recentMenu->setAccessibleName(tr("Recent tables"));
+        connect(m_recentMenu, &QMenu::aboutToHide, m_drillView, &DrillView::takeFocus);
+    }
+    fillRecentMenu();
+    return m_recentMenu;
+}
+
+void PracticeWindow::showRecentMenu() {
+    QMenu* menu = recentMenu();
+    menu->popup(m_recent->mapToGlobal(QPoint(0, m_recent->height())));
+}
+
 void PracticeWindow::fillRecentMenu() {
-    QMenu* menu = m_recent->menu();
+    QMenu* menu = m_recentMenu;
     menu->clear();
     const QStringList tables = readRecentTables();
     for (const QString& path : tables) {
@@ -332,9 +349,13 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     if (m_drill->mode() == PracticeMode::Review)
         m_reviewOutlook =
             reviewOutlook(setup.targets, m_store->progress(), QDateTime::currentDateTimeUtc());
-    QString error;
-    if (!rememberRecentTable(setup.tablePath, &error))
-        std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+    // The recent list is written once the prompt is up: the first prompt
+    // does not wait for a file.
+    QTimer::singleShot(0, this, [path = setup.tablePath] {
+        QString error;
+        if (!rememberRecentTable(path, &error))
+            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+    });
 
     m_tabs->show();
     m_practicePage->setEnabled(true);
