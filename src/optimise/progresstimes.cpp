@@ -8,6 +8,8 @@
 #include "progress/target.h"
 #include "table/patternlist.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace chordmap {
@@ -82,6 +84,16 @@ Measurements measurementsFromProgress(const Progress& progress, const QString& s
             m.pairs.insert(it.key(), *median);
     }
     return m;
+}
+
+QString trainerDatabasePath() {
+    // The data folder follows the application's name; for the moment of
+    // the look-up this process answers to the trainer's.
+    const QString own = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("chordmap-practice"));
+    const QString path = ProgressDatabase::defaultPath();
+    QCoreApplication::setApplicationName(own);
+    return path;
 }
 
 std::optional<Measurements> measurementsFromDatabase(const QString& path, const ChordTable& table,

@@ -18,6 +18,10 @@ namespace chordmap {
 // one into a row-0 target also holds the Shift chord, and is left out.
 Measurements measurementsFromProgress(const Progress& progress, const QString& shiftChord);
 
+// Where the trainer keeps its progress database: its own data folder, not
+// that of the program asking.
+QString trainerDatabasePath();
+
 // The same from the progress database at `path` (opened read-only), over
 // the answers to `table`'s targets: the database's medians per chord and
 // pair, and the misses of the table's records. Nothing, with `error`, when

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace chordmap {
 
 namespace {
@@ -20,6 +22,9 @@ QString tr(const char* text) {
 }
 
 QString ms(double value) {
+    // No "-0.0" for a saving that rounds to nothing.
+    if (std::abs(value) < 0.05)
+        value = 0;
     return QString::number(value, 'f', 1);
 }
 

@@ -6,11 +6,15 @@
 #include "support/coremain.h"
 #include "tabletool/toolprocess.h"
 
+#include "progress/progressdb.h"
 #include "progress/progressfile.h"
+#include "progress/tablekey.h"
 #include "progress/target.h"
 #include "table/patternlist.h"
 #include "table/textformat.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -235,6 +239,53 @@ private slots:
             QJsonDocument::fromJson(run.out).object().value("basis").toObject();
         QVERIFY2(basis.value("measuredChords").toInt() >= 20, describe(run));
         QCOMPARE(basis.value("restsOnDefaults").toBool(), false);
+    }
+
+    // Without --times or --progress, the times come from the database the
+    // trainer keeps in its own data folder, for this table.
+    void foundAsTheTrainerFindsIt() {
+        const QString in = examples() + QStringLiteral("/full.cbt");
+        const ChordTable table = readTable(readAll(in));
+        const QString dbPath =
+            m_dir.filePath(QStringLiteral("data/chordmap-practice/progress.sqlite"));
+        QVERIFY(QDir().mkpath(QFileInfo(dbPath).absolutePath()));
+        {
+            ProgressDatabase db;
+            QVERIFY(db.open(dbPath).ok);
+            QString error;
+            const auto tableId = db.useTable(tableContentKey(table), in, &error);
+            QVERIFY2(tableId, qPrintable(error));
+            SessionRecord session;
+            session.uid = newUid();
+            qint64 at = 1'800'000'000'000;
+            int n = 0;
+            for (const Target& t : practiceTargets(table)) {
+                if (t.row != 1)
+                    continue;
+                for (int i = 0; i < 3; ++i) {
+                    Answer a;
+                    a.uid = newUid();
+                    a.target = targetKeyOf(t);
+                    a.slot = t.slot;
+                    a.atMs = at += 1000;
+                    a.durationMs = 250 + 7 * n + i;
+                    a.targetMs = 500;
+                    session.attempts += 1;
+                    session.start = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000, Qt::UTC);
+                    session.end = QDateTime::fromMSecsSinceEpoch(at, Qt::UTC);
+                    a.session = session;
+                    QVERIFY2(db.commitAnswer(a, *tableId, nullptr, &error), qPrintable(error));
+                }
+                ++n;
+            }
+        }
+        const ToolRun run = tool({"optimise", "--format", "json", in});
+        QVERIFY(QFile::remove(dbPath));
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject basis =
+            QJsonDocument::fromJson(run.out).object().value("basis").toObject();
+        QVERIFY2(basis.value("measuredChords").toInt() >= 20, describe(run));
+        QVERIFY(basis.value("times").toString().contains(QStringLiteral("chordmap-practice")));
     }
 
 private:

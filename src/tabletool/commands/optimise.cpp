@@ -80,7 +80,7 @@ std::optional<TimesInput> readTimesInput(const Invocation& invocation, const Cho
         return input;
     }
     QString error;
-    QString database = ProgressDatabase::defaultPath();
+    QString database = trainerDatabasePath();
     if (invocation.isSet(kProgress)) {
         const QString file = invocation.value(kProgress);
         const auto bytes = invocation.read(file, ReadKind::Text);
