@@ -18,6 +18,7 @@
 #include "practice/window/practicewindow.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statsview.h"
+#include "practice/window/unlockview.h"
 #include "progress/progressdb.h"
 #include "progress/progressfile.h"
 #include "progress/tablekey.h"
@@ -532,6 +533,28 @@ private slots:
         QVERIFY2(view(*w)->result()->text().contains(QStringLiteral(". New target: ")),
                  qPrintable(view(*w)->result()->text()));
         QVERIFY(view(*w)->figures()->text().contains(QStringLiteral("7 of 12 targets unlocked")));
+    }
+
+    void unlockStripShowsEachTargetAndWhatTheNextWaitsFor() {
+        auto w = open(writeTable(fixtureTable()));
+        UnlockView* strip = w->unlockView();
+        QVERIFY(strip->isVisible());
+        // Nothing typed yet: six targets, none known, each still to be tried.
+        QCOMPARE(strip->cells().size(), 6);
+        QVERIFY(std::none_of(strip->cells().begin(), strip->cells().end(),
+                             [](const UnlockCell& c) { return c.known; }));
+        const QString first = strip->waitLine()->text();
+        QVERIFY2(first.startsWith(QStringLiteral("Next: ")) &&
+                     first.contains(QStringLiteral("5 more tries")),
+                 qPrintable(first));
+        // The strip and its line follow the answers, up to the unlock.
+        QVERIFY(answerUntil(*w, [&](const Target&) { return w->drill()->unlockedCount() > 6; }));
+        QCOMPARE(strip->cells().size(), 7);
+        QCOMPARE(std::count_if(strip->cells().begin(), strip->cells().end(),
+                               [](const UnlockCell& c) { return c.known; }),
+                 6);
+        QVERIFY(strip->waitLine()->text() != first);
+        QVERIFY(!strip->accessibleDescription().isEmpty());
     }
 
     void progressIsSavedAtCloseAndFoundAgain() {

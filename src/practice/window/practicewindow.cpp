@@ -12,6 +12,7 @@
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statspicture.h"
 #include "practice/window/statsview.h"
+#include "practice/window/unlockview.h"
 #include "table/files.h"
 #include "table/typedletters.h"
 
@@ -124,6 +125,9 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
 
     auto* column = new QVBoxLayout(m_practicePage);
     column->addWidget(m_drillView, 1);
+    m_unlockView = new UnlockView(m_practicePage);
+    m_unlockView->hide();
+    column->addWidget(m_unlockView);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_open);
     buttons->addWidget(m_recent);
@@ -572,6 +576,13 @@ void PracticeWindow::showFigures() {
                                                  .arg(m_drill->targets().size());
     }
     m_drillView->setFigures(text);
+    // Learn: how close each unlocked target is to known, and what the
+    // next unlock waits for.
+    const bool learning = m_drill->mode() == PracticeMode::Learn;
+    m_unlockView->setVisible(learning);
+    if (learning)
+        m_unlockView->setProgress(unlockCells(m_drill->unlocking(), m_drill->targets()),
+                                  unlockWaitText(m_drill->unlocking(), m_drill->targets()));
 }
 
 void PracticeWindow::showStatistics() {
