@@ -300,6 +300,10 @@ private slots:
         };
         const QJsonObject plain = report({});
         QCOMPARE(plain.value("search").toObject().value("movableSlots").toInt(), 26);
+        QCOMPARE(plain.value("search").toObject().value("method").toString(),
+                 QStringLiteral("chord set"));
+        QCOMPARE(report({"--moves", "2"}).value("search").toObject().value("method").toString(),
+                 QStringLiteral("moved sets"));
         QCOMPARE(report({"--unpin", "Space,Tab"})
                      .value("search")
                      .toObject()
