@@ -4,9 +4,9 @@
 #include "tabletool/commands/command.h"
 
 #include "tabletool/checker.h"
+#include "tabletool/commands/keymapoptions.h"
 #include "tabletool/findingsreport.h"
 #include "tabletool/firmwarefindings.h"
-#include "tabletool/import/importcommand.h"
 #include "tabletool/toolio.h"
 
 #include <QCoreApplication>
@@ -21,9 +21,6 @@ const QString kQuiet = QStringLiteral("quiet");
 const QString kFirmware = QStringLiteral("firmware");
 const QString kVerbose = QStringLiteral("verbose");
 const QString kAgainst = QStringLiteral("against");
-const QString kFrom = QStringLiteral("from");
-const QString kPositions = QStringLiteral("positions");
-const QString kLayer = QStringLiteral("layer");
 
 // check --against KEYMAP TABLE: the chords on which the two differ.
 int checkAgainst(const Invocation& invocation) {
@@ -35,9 +32,7 @@ int checkAgainst(const Invocation& invocation) {
         return invocation.usageError(QCoreApplication::translate(
             "chordmap::TableTool", "FILE and --against cannot both read standard input"));
     QString error;
-    const auto request = firmwareRequest(
-        {invocation.value(kFrom), invocation.value(kPositions), invocation.value(kLayer)}, keymap,
-        kStdStream, &error);
+    const auto request = firmwareRequest(keymapArguments(invocation), keymap, kStdStream, &error);
     if (!request)
         return invocation.usageError(error);
     return runCheckAgainst(*request, invocation.input);
@@ -63,7 +58,7 @@ int report(const Invocation& invocation, const QList<Finding>& findings) {
 int runCheck(Invocation& invocation) {
     if (invocation.isSet(kAgainst))
         return checkAgainst(invocation);
-    if (invocation.isSet(kFrom) || invocation.isSet(kPositions) || invocation.isSet(kLayer))
+    if (keymapOptionsGiven(invocation, true))
         return invocation.usageError(QCoreApplication::translate(
             "chordmap::TableTool", "--from, --positions and --layer go with --against"));
     const FirmwareDescriptor* board = nullptr;

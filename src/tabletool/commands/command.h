@@ -3,7 +3,7 @@
 // What a command of chordmap-table is: its entry in the command table, and
 // the one invocation that the shared runner hands it.
 //
-// A new command NAME is one entry in commandTable() (commandtable.cpp: its
+// A new command NAME is one entry in the command table (commandtable.cpp: its
 // name, help lines, description, operand, flags and options, and its two
 // hooks) and one file, commands/NAME.cpp, that defines the hooks declared at
 // the end of this header; the file goes into src/tabletool/CMakeLists.txt.
@@ -12,7 +12,8 @@
 
 #include "table/chordtable.h"
 #include "table/files.h"
-#include "tabletool/cli.h"
+#include "tabletool/chart.h"
+#include "tabletool/exitstatus.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>

@@ -5,9 +5,9 @@
 #include "tabletool/commands/command.h"
 
 #include "table/textformat.h"
+#include "tabletool/commands/keymapoptions.h"
 #include "tabletool/exchange.h"
 #include "tabletool/import/firmwareimport.h"
-#include "tabletool/import/importcommand.h"
 #include "tabletool/toolio.h"
 
 #include <QCoreApplication>
@@ -18,14 +18,11 @@ namespace chordmap {
 namespace {
 
 const QString kFormat = QStringLiteral("format");
-const QString kFrom = QStringLiteral("from");
-const QString kPositions = QStringLiteral("positions");
-const QString kLayer = QStringLiteral("layer");
 
 // True when IN is a firmware keymap: --from says so, or, without --format,
 // its extension does.
 bool readsKeymap(const Invocation& invocation) {
-    return invocation.isSet(kFrom) ||
+    return keymapFirmwareGiven(invocation) ||
            (!invocation.isSet(kFormat) && invocation.input != kStdStream &&
             firmwareOfImportFile(invocation.input));
 }
@@ -39,9 +36,8 @@ std::optional<FirmwareImportRequest> keymapRequest(const Invocation& invocation,
         return std::nullopt;
     }
     QString error;
-    auto request = firmwareRequest(
-        {invocation.value(kFrom), invocation.value(kPositions), invocation.value(kLayer)},
-        invocation.input, invocation.output.value_or(kStdStream), &error);
+    auto request = firmwareRequest(keymapArguments(invocation), invocation.input,
+                                   invocation.output.value_or(kStdStream), &error);
     if (!request)
         *status = invocation.usageError(error);
     return request;
@@ -82,7 +78,7 @@ int prepareImport(Invocation& invocation) {
         keymapRequest(invocation, &status);
         return status;
     }
-    if (invocation.isSet(kPositions) || invocation.isSet(kLayer))
+    if (keymapOptionsGiven(invocation, false))
         return invocation.usageError(QCoreApplication::translate(
             "chordmap::TableTool", "--positions and --layer are for keymaps (--from)"));
     if (const int status = invocation.takeOutput(
