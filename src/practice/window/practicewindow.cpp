@@ -624,6 +624,10 @@ void PracticeWindow::endSession() {
     const double cpm = m_drill->session().cpm();
     // Every answer of the session is in the database already.
     m_drill->endSession();
+    // The prompt on screen opens the next session: it is timed from now,
+    // as if painted anew, not left without a time.
+    if (m_drill->currentTarget())
+        m_promptPaintedMs = m_clock.elapsed();
     std::optional<ReviewOutlook> review;
     if (m_reviewOutlook) {
         review = m_reviewOutlook;
