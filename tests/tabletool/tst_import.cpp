@@ -419,6 +419,24 @@ private slots:
         zmk += "}; };\n";
         QTest::newRow("zmk") << "pad.keymap" << zmk;
         QTest::newRow("qmk") << "keymap.c" << qmk + qmkList + "};\n";
+        const QList<QByteArray> names = QByteArray("1 2 3 4 q w e r a s d f z x c v").split(' ');
+        QByteArray kanata = "(defsrc 1 2 3 4 q w e r a s d f z x c v)\n(deflayer base";
+        for (const QByteArray& n : names)
+            kanata += " (chord g " + n + ")";
+        kanata += ")\n(defchords g 50\n";
+        QByteArray vial =
+            "{\"layout\": [[[\"KC_A\", \"KC_B\", \"KC_C\", \"KC_D\"], [\"KC_E\", "
+            "\"KC_F\", \"KC_G\", \"KC_H\"], [\"KC_I\", \"KC_J\", \"KC_K\", \"KC_L\"], "
+            "[\"KC_M\", \"KC_N\", \"KC_O\", \"KC_P\"]]],\n\"combo\": [\n";
+        for (int i = 0; i < 100000; ++i) {
+            const int a = i % 16,
+                      b = (i / 16 + i + 1) % 16 == a ? (a + 1) % 16 : (i / 16 + i + 1) % 16;
+            kanata += "  (" + names[a] + " " + names[b] + ") x\n";
+            vial += QByteArray(i ? ",\n" : "") + "[\"KC_" + char('A' + a) + "\", \"KC_" +
+                    char('A' + b) + "\", \"KC_NO\", \"KC_NO\", \"KC_X\"]";
+        }
+        QTest::newRow("kanata") << "pad.kbd" << kanata + ")\n";
+        QTest::newRow("vial") << "pad.vil" << vial + "\n]}\n";
     }
     void manyCombos() {
         QFETCH(QString, name);
