@@ -56,7 +56,7 @@ Progress oldProgress(const QList<Target>& targets, int attempts, std::mt19937& r
         const bool missed = miss(rng) == 0;
         const int ms = time(rng);
         p.recordAttempt(targets[t], ms, missed,
-                        missed ? QStringList{targets[pick(rng)].text} : QStringList{}, 343);
+                        missed ? QStringList{targets[pick(rng)].text} : QStringList{});
         if (previous >= 0 && !missed)
             p.recordTransition(targets[previous], targets[t], ms);
         previous = t;

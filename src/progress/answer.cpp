@@ -47,8 +47,8 @@ QString newUid() {
 }
 
 void applyAnswer(TargetRecord& r, bool missed, std::optional<qint64> durationMs,
-                 const QStringList& typedInstead, double targetMs,
-                 std::optional<fsrs::Rating> rating, const QDateTime& at) {
+                 const QStringList& typedInstead, std::optional<fsrs::Rating> rating,
+                 const QDateTime& at) {
     const std::optional<qint64> time = usableDuration(durationMs);
     if (r.attempts < std::numeric_limits<int>::max())
         ++r.attempts;
@@ -59,10 +59,9 @@ void applyAnswer(TargetRecord& r, bool missed, std::optional<qint64> durationMs,
     r.recentRight.append(!missed);
     while (r.recentRight.size() > kAccuracyWindow)
         r.recentRight.removeFirst();
-    // A miss weighs in even without a time: it is a fixed penalty.
-    if (missed || time)
-        r.smoothedMs = smoothedTimeMs(r.smoothedMs,
-                                      promptSampleMs(missed, double(time.value_or(0)), targetMs));
+    // Speed only: a miss weighs on accuracy, never on the average time.
+    if (time && !missed)
+        r.smoothedMs = smoothedTimeMs(r.smoothedMs, double(*time));
     for (const QString& typed : typedInstead) {
         int& count = r.typedInstead[typed];
         if (count < std::numeric_limits<int>::max())
@@ -73,8 +72,8 @@ void applyAnswer(TargetRecord& r, bool missed, std::optional<qint64> durationMs,
 }
 
 void applyAnswer(TargetRecord& record, const Answer& answer) {
-    applyAnswer(record, answer.missed, answer.durationMs, answer.typedInstead, answer.targetMs,
-                answer.rating, QDateTime::fromMSecsSinceEpoch(answer.atMs, Qt::UTC));
+    applyAnswer(record, answer.missed, answer.durationMs, answer.typedInstead, answer.rating,
+                QDateTime::fromMSecsSinceEpoch(answer.atMs, Qt::UTC));
 }
 
 } // namespace chordmap

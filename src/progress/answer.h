@@ -41,7 +41,11 @@ struct Answer {
     bool missed = false;
     std::optional<qint64> durationMs; // empty: untimed
     double targetMs = 0;              // the target time it was scored against
-    QStringList typedInstead;         // each wrong keystroke, described
+    // A review: how long it took from the prompt to the right keystroke,
+    // misses and pauses included (durationMs leaves those out); empty when
+    // nothing tells when the prompt started.
+    std::optional<qint64> reviewDurationMs;
+    QStringList typedInstead; // each wrong keystroke, described
     // A review's rating (Review mode); the card is reviewed with it.
     std::optional<fsrs::Rating> rating;
     // The target answered just before, when this answer's time is also the
@@ -58,8 +62,8 @@ QString newUid();
 // folds it into the average, and reviews the card when it is rated.
 // The drill applies it to the window's copy, the database to what is stored.
 void applyAnswer(TargetRecord& record, bool missed, std::optional<qint64> durationMs,
-                 const QStringList& typedInstead, double targetMs,
-                 std::optional<fsrs::Rating> rating, const QDateTime& at);
+                 const QStringList& typedInstead, std::optional<fsrs::Rating> rating,
+                 const QDateTime& at);
 void applyAnswer(TargetRecord& record, const Answer& answer);
 
 } // namespace chordmap

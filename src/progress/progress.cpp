@@ -76,10 +76,10 @@ const TargetRecord* Progress::findKey(const QString& key) const {
 }
 
 TargetRecord& Progress::recordAttempt(const Target& target, std::optional<int> timeMs, bool missed,
-                                      const QStringList& instead, double targetMs) {
+                                      const QStringList& instead) {
     TargetRecord& r = record(target);
     applyAnswer(r, missed, timeMs ? std::optional<qint64>(*timeMs) : std::nullopt, instead,
-                targetMs, std::nullopt, QDateTime());
+                std::nullopt, QDateTime());
     return r;
 }
 

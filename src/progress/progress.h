@@ -74,10 +74,10 @@ public:
     const QList<TargetRecord>& records() const { return m_records; }
 
     // One answered prompt of `target`: `timeMs` is empty for a prompt
-    // without a time (the first of a session, or after a pause); `instead`
-    // lists every wrong keystroke, described. Returns the record.
+    // without a time (missed, or after a pause); `instead` lists every
+    // wrong keystroke, described. Returns the record.
     TargetRecord& recordAttempt(const Target& target, std::optional<int> timeMs, bool missed,
-                                const QStringList& instead, double targetMs);
+                                const QStringList& instead);
     void recordTransition(const Target& from, const Target& to, int timeMs);
 
     const QList<PairRecord>& pairs() const { return m_pairs; }

@@ -406,7 +406,8 @@ bool ProgressDatabase::commitAnswer(const Answer& answer, qint64 tableId, Target
                 .bind(3, answer.atMs)
                 .bind(4, int(*answer.rating))
                 .bind(5, firstReview)
-                .bind(6, duration);
+                .bind(6, usableDuration(answer.reviewDurationMs ? answer.reviewDurationMs
+                                                                : answer.durationMs));
             r.run();
         }
         t.commit();

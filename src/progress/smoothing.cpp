@@ -5,10 +5,6 @@
 
 namespace chordmap {
 
-double promptSampleMs(bool missed, double timeMs, double targetMs) {
-    return missed ? kMissPenalty * targetMs : timeMs;
-}
-
 double smoothedTimeMs(std::optional<double> previous, double sampleMs) {
     if (!previous)
         return sampleMs;

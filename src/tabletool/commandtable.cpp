@@ -124,7 +124,9 @@ const QList<Command> kCommands = {
                                     "extension of OUT (.json, .csv, .keymap, .c, .kbd).")},
                  kOutput.withHelp(
                      QT_TRANSLATE_NOOP("chordmap::TableTool",
-                                       "The file to write; standard output without it or for -.")),
+                                       "The file to write; standard output without it or for -. A "
+                                       "folder ending in / (qmk) gets keymap.c, rules.mk and "
+                                       "config.h.")),
                  {"positions", "P0,...,P15",
                   QT_TRANSLATE_NOOP("chordmap::TableTool",
                                     "Where pad keys 0-15 are on the board: ZMK key "

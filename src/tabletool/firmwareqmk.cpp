@@ -63,6 +63,12 @@ bool keepsOwnKeycode(const FirmwareOutput& output) {
     return output.kind == FirmwareOutput::Key && !output.shift && !output.key->isModifier();
 }
 
+bool inCombo(const FirmwarePlan& plan, int padKey) {
+    return std::any_of(plan.chords.begin(), plan.chords.end(), [&](const FirmwareChord& c) {
+        return c.keys.size() >= 2 && c.keys.contains(padKey);
+    });
+}
+
 PadKeycodes padKeycodes(const FirmwarePlan& plan) {
     PadKeycodes keys;
     QSet<QString> taken;
@@ -70,7 +76,15 @@ PadKeycodes padKeycodes(const FirmwarePlan& plan) {
         const int chord = plan.singleKeyChord(k);
         keys.shift << (chord >= 0 ? keycodeOf(plan.chords[chord].shifted)
                                   : QStringLiteral("KC_NO"));
-        const QString own = chord >= 0 && keepsOwnKeycode(plan.chords[chord].plain)
+        const bool typesAlone = chord >= 0 && !plan.chords[chord].typesNothing(false);
+        // A key that types nothing alone and is in no combo needs no
+        // keycode of its own: KC_NO sends nothing and uses Shift up.
+        if (!typesAlone && !inCombo(plan, k)) {
+            keys.base << QStringLiteral("KC_NO");
+            keys.custom << false;
+            continue;
+        }
+        const QString own = typesAlone && keepsOwnKeycode(plan.chords[chord].plain)
                                 ? keycodeOf(plan.chords[chord].plain)
                                 : QString();
         const bool custom = own.isEmpty() || taken.contains(own);
@@ -120,8 +134,9 @@ QString headerComment(const FirmwarePlan& plan, const FirmwareOptions& options, 
     return out + QStringLiteral(" */\n");
 }
 
-QString layerEnum() {
-    return QStringLiteral("enum chordmap_layers { CM_BASE, CM_SHIFT };\n");
+QString layerEnum(const FirmwarePlan& plan) {
+    return plan.hasShiftLayer ? QStringLiteral("enum chordmap_layers { CM_BASE, CM_SHIFT };\n")
+                              : QStringLiteral("enum chordmap_layers { CM_BASE };\n");
 }
 
 // The custom keycodes: CM_KEYn of the pad keys, CM_SLOTn of the combos,
@@ -153,10 +168,13 @@ QString layout(const QStringList& keycodes, const QList<int>& places) {
     return text;
 }
 
-QString keymapsArray(const PadKeycodes& keys, const QList<int>& places) {
-    return QStringLiteral("const uint16_t PROGMEM keymaps[][MATRIX_ROWS][MATRIX_COLS] = {\n"
-                          "    [CM_BASE] = %1,\n    [CM_SHIFT] = %2,\n};\n")
-        .arg(layout(keys.base, places), layout(keys.shift, places));
+QString keymapsArray(const FirmwarePlan& plan, const PadKeycodes& keys, const QList<int>& places) {
+    QString out = QStringLiteral("const uint16_t PROGMEM keymaps[][MATRIX_ROWS][MATRIX_COLS] = {\n"
+                                 "    [CM_BASE] = %1,\n")
+                      .arg(layout(keys.base, places));
+    if (plan.hasShiftLayer)
+        out += QStringLiteral("    [CM_SHIFT] = %1,\n").arg(layout(keys.shift, places));
+    return out + QStringLiteral("};\n");
 }
 
 // What a combo types, for its comment.
@@ -310,9 +328,9 @@ QByteArray keymapFile(const FirmwarePlan& plan, const FirmwareOptions& options, 
     const PadKeycodes keys = padKeycodes(plan);
     const QList<const FirmwareChord*> combos = combosOf(plan);
     QString out = headerComment(plan, options, folder);
-    out += QStringLiteral("\n#include QMK_KEYBOARD_H\n\n") + layerEnum() + u'\n';
+    out += QStringLiteral("\n#include QMK_KEYBOARD_H\n\n") + layerEnum(plan) + u'\n';
     out += keycodeEnum(keys, combos) + u'\n';
-    out += keymapsArray(keys, placesOf(options)) + u'\n';
+    out += keymapsArray(plan, keys, placesOf(options)) + u'\n';
     out += comboArrays(plan, keys, combos) + u'\n';
     if (plan.hasShiftLayer)
         out += shiftHelpers() + u'\n';

@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(r->misses, 1);
         const QMap<QString, int> typed{{QStringLiteral("r"), 2}, {QStringLiteral("F9"), 1}};
         QCOMPARE(r->typedInstead, typed);
-        // A miss counts as three target times in the average.
-        QCOMPARE(*r->smoothedMs, 3 * drill.targetMs());
+        // A miss counts on accuracy alone: the average time has nothing of it.
+        QVERIFY(!r->smoothedMs);
         QCOMPARE(drill.session().attempts, 2);
         QCOMPARE(drill.session().misses, 1);
         QCOMPARE(drill.accuracy(), 0.5);
@@ -166,7 +166,7 @@ private slots:
         PracticeDrill drill(m_targets, &progress, settings(PracticeMode::Learn, clock));
         qint64 at = 1000;
         for (int i = 0; i < 200; ++i)
-            typeRight(drill, at += 1000); // 1 s: slower than the target time
+            typeRight(drill, at += 1500); // 1.5 s: slower than the first target time, 1 s
         QCOMPARE(drill.unlockedCount(), 6);
     }
 

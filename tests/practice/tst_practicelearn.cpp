@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules of Learn mode as pure functions: confidence, knowing, unlocking
-// and the weighted draw.
+// The rules of Learn mode as pure functions: the target speed and time,
+// confidence, knowing and what it still needs, unlocking and the weighted
+// draw.
 #include "practice/core/learn.h"
 #include "practicefixture.h"
 #include "progress/progress.h"
@@ -39,9 +40,10 @@ private slots:
         QTest::addColumn<QList<double>>("samples");
         QTest::addColumn<double>("expected");
         QTest::newRow("starts at the first") << QList<double>{500} << 500.0;
-        QTest::newRow("one more") << QList<double>{500, 300} << 0.1 * 300 + 0.9 * 500;
+        constexpr double a = kSmoothing;
+        QTest::newRow("one more") << QList<double>{500, 300} << a * 300 + (1 - a) * 500;
         QTest::newRow("three") << QList<double>{100, 200, 400}
-                               << 0.1 * 400 + 0.9 * (0.1 * 200 + 0.9 * 100);
+                               << a * 400 + (1 - a) * (a * 200 + (1 - a) * 100);
     }
     void smoothing() {
         QFETCH(QList<double>, samples);
@@ -52,9 +54,53 @@ private slots:
         QVERIFY(qFuzzyCompare(*average, expected));
     }
 
-    void missCountsThreeTargetTimes() {
-        QCOMPARE(promptSampleMs(true, 50, 400), 1200.0);
-        QCOMPARE(promptSampleMs(false, 50, 400), 50.0);
+    void targetSpeedRises_data() {
+        QTest::addColumn<int>("unlocked");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("start") << 6 << 56 << 175 << 60.0;
+        QTest::newRow("fewer than the first") << 3 << 56 << 175 << 60.0;
+        // A fifth of the way: a 25th of the climb.
+        QTest::newRow("a fifth") << 16 << 56 << 175 << 60.0 + 115.0 / 25.0;
+        QTest::newRow("half") << 31 << 56 << 175 << 60.0 + 115.0 / 4.0;
+        QTest::newRow("all") << 56 << 56 << 175 << 175.0;
+        QTest::newRow("goal below the start") << 20 << 56 << 40 << 40.0;
+        QTest::newRow("small table, all unlocked") << 4 << 4 << 120 << 120.0;
+        QTest::newRow("six of six") << 6 << 6 << 120 << 120.0;
+    }
+    void targetSpeedRises() {
+        QFETCH(int, unlocked);
+        QFETCH(int, total);
+        QFETCH(int, goal);
+        QFETCH(double, expected);
+        QVERIFY2(qAbs(targetSpeedCpm(unlocked, total, goal) - expected) < 1e-9,
+                 qPrintable(QString::number(targetSpeedCpm(unlocked, total, goal))));
+    }
+
+    void row0TakesTwoChordTimes() {
+        const QList<Target> targets = practiceTargets(testing::practiceTable());
+        const auto byName = [&](const QString& name) {
+            return *std::find_if(targets.begin(), targets.end(),
+                                 [&](const Target& t) { return t.name == name; });
+        };
+        QCOMPARE(targetTimeMs(byName(QStringLiteral("e")), 60), 1000.0);
+        QCOMPARE(targetTimeMs(byName(QStringLiteral("E")), 60), 2000.0);
+        QCOMPARE(chordsToType(byName(QStringLiteral("Tab"))), 2);
+        QCOMPARE(chordsToType(byName(QStringLiteral("Enter"))), 1);
+    }
+
+    void missLeavesTheAverageTime() {
+        // Confidence comes from speed: a miss counts on accuracy only.
+        const QList<Target> targets = practiceTargets(testing::practiceTable());
+        Progress progress;
+        progress.recordAttempt(targets[0], 500, false, {});
+        progress.recordAttempt(targets[0], 50, true, {QStringLiteral("r")});
+        progress.recordAttempt(targets[0], std::nullopt, true, {});
+        const TargetRecord* r = progress.find(targets[0]);
+        QCOMPARE(*r->smoothedMs, 500.0);
+        QCOMPARE(r->confidence(1000), 2.0);
+        QCOMPARE(recentAccuracy(r->recentRight), 1.0 / 3.0);
     }
 
     void confidence() {
@@ -87,7 +133,8 @@ private slots:
         QTest::newRow("all met") << 5 << 400.0 << 9 << true;
         QTest::newRow("four attempts") << 4 << 300.0 << 10 << false;
         QTest::newRow("too slow") << 20 << 401.0 << 10 << false;
-        QTest::newRow("80 percent") << 20 << 200.0 << 8 << false;
+        QTest::newRow("80 percent") << 20 << 200.0 << 8 << true;
+        QTest::newRow("70 percent") << 20 << 200.0 << 7 << false;
     }
     void known() {
         QFETCH(int, attempts);
@@ -145,11 +192,81 @@ private slots:
         QCOMPARE(unlockedCount(order, current, known), expected);
     }
 
-    void weakerWeighsMore() {
-        QVERIFY(drawWeight(0) > drawWeight(0.5));
-        QVERIFY(drawWeight(0.5) > drawWeight(1));
-        QVERIFY(drawWeight(1) > drawWeight(2));
-        QVERIFY(drawWeight(2) > 0);
+    void rightNeeded_data() {
+        QTest::addColumn<QString>("recent"); // oldest first, 1 for right
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none") << "" << 1;
+        QTest::newRow("eight of ten") << "1101111101" << 0;
+        QTest::newRow("seven of ten, oldest a miss") << "0101111101" << 1;
+        // The misses are the oldest: each right answer pushes one out.
+        QTest::newRow("five of ten, misses first") << "0000011111" << 3;
+        // The misses are the newest: right answers push out right ones
+        // until the misses go.
+        QTest::newRow("five of ten, misses last") << "1111100000" << 8;
+        QTest::newRow("one of two") << "10" << 3;
+        QTest::newRow("all missed") << "0000000000" << 8;
+    }
+    void rightNeeded() {
+        QFETCH(QString, recent);
+        QFETCH(int, expected);
+        QList<bool> answers;
+        for (const QChar c : recent)
+            answers.append(c == QLatin1Char('1'));
+        QCOMPARE(chordmap::rightNeeded(answers), expected);
+    }
+
+    void knownGap_data() {
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<double>("smoothedMs");
+        QTest::addColumn<QString>("recent");
+        QTest::addColumn<int>("attemptsNeeded");
+        QTest::addColumn<int>("rightNeeded");
+        QTest::addColumn<double>("tooSlow");
+        QTest::addColumn<double>("closeness");
+        // Target time 400 ms.
+        QTest::newRow("known") << 12 << 380.0 << "1111111101" << 0 << 0 << 0.0 << 1.0;
+        QTest::newRow("20 percent too slow")
+            << 12 << 480.0 << "1111111111" << 0 << 0 << 0.2 << 400.0 / 480.0;
+        QTest::newRow("three right needed")
+            << 12 << 300.0 << "0000011111" << 0 << 3 << 0.0 << 0.5 / 0.8;
+        QTest::newRow("two tries so far") << 2 << 300.0 << "11" << 3 << 0 << 0.0 << 0.4;
+    }
+    void knownGap() {
+        QFETCH(int, attempts);
+        QFETCH(double, smoothedMs);
+        QFETCH(QString, recent);
+        QFETCH(int, attemptsNeeded);
+        QFETCH(int, rightNeeded);
+        QFETCH(double, tooSlow);
+        QFETCH(double, closeness);
+        TargetRecord r;
+        r.attempts = attempts;
+        r.smoothedMs = smoothedMs;
+        for (const QChar c : recent)
+            r.recentRight.append(c == QLatin1Char('1'));
+        const KnownGap gap = chordmap::knownGap(&r, 400);
+        QCOMPARE(gap.attemptsNeeded, attemptsNeeded);
+        QCOMPARE(gap.rightNeeded, rightNeeded);
+        QVERIFY(qAbs(gap.tooSlow - tooSlow) < 1e-9);
+        QVERIFY(qAbs(gap.closeness - closeness) < 1e-9);
+        QCOMPARE(gap.known(), isKnown(r, 400));
+        // Never practised: everything is still to do.
+        QCOMPARE(chordmap::knownGap(nullptr, 400).attemptsNeeded, kKnownAttempts);
+        QCOMPARE(chordmap::knownGap(nullptr, 400).closeness, 0.0);
+    }
+
+    void furtherFromKnownWeighsMore() {
+        KnownGap known;
+        known.closeness = 1;
+        KnownGap near;
+        near.closeness = 0.9;
+        KnownGap far;
+        far.closeness = 0.3;
+        const KnownGap untried; // closeness 0
+        QCOMPARE(drawWeight(known), 1.0);
+        QVERIFY(drawWeight(near) > drawWeight(known));
+        QVERIFY(drawWeight(far) > drawWeight(near));
+        QVERIFY(drawWeight(untried) > drawWeight(far));
     }
 
     void drawFollowsTheWeights() {

@@ -74,7 +74,9 @@ QJsonObject neverPractised(const Listed& l) {
             {"typed_instead", QJsonObject()},
             {"stability", QJsonValue()},
             {"difficulty", QJsonValue()},
-            {"due", QJsonValue()}};
+            {"due", QJsonValue()},
+            {"retrievability", QJsonValue()},
+            {"interval_days", QJsonValue()}};
 }
 
 } // namespace
@@ -135,8 +137,25 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         testing::writeAll(file, serializeProgress(progress));
 
+        const QDateTime before = QDateTime::currentDateTimeUtc();
         const Run run = runPractice({"--stats", "--format=json", table});
+        const QDateTime after = QDateTime::currentDateTimeUtc();
         QCOMPARE(run.exitCode, 0);
+        // Recall now falls while the program runs: it lies between its values
+        // at the start and at the end of the run.
+        const auto recallAt = [&](const QDateTime& at) {
+            return fsrs::retrievability(e.card->lastReview.msecsTo(at) / 86400000.0, 2.5,
+                                        fsrs::defaultParameters());
+        };
+        QJsonObject printed = parse(run.out);
+        QJsonArray printedTargets = printed["targets"].toArray();
+        QJsonObject printedE = printedTargets[0].toObject();
+        const double recall = printedE["retrievability"].toDouble(-1);
+        QVERIFY2(recall <= recallAt(before) + 5e-5 && recall >= recallAt(after) - 5e-5,
+                 qPrintable(QString::number(recall)));
+        printedE["retrievability"] = QJsonValue();
+        printedTargets[0] = printedE;
+        printed["targets"] = printedTargets;
         QJsonArray listed;
         for (const Listed& l : kListed) {
             QJsonObject o = neverPractised(l);
@@ -144,12 +163,14 @@ private slots:
                 o["attempts"] = 4;
                 o["misses"] = 1;
                 o["median_ms"] = 300;
-                // 175 characters a minute: 342.857 ms against 400 ms.
-                o["confidence"] = 0.857;
+                // Unlocking has only begun, so the target speed is still
+                // 60 characters a minute: 1000 ms against 400 ms.
+                o["confidence"] = 2.5;
                 o["typed_instead"] = QJsonObject{{"r", 2}, {"Enter", 1}};
                 o["stability"] = 2.5;
                 o["difficulty"] = 5.25;
                 o["due"] = QStringLiteral("2026-06-03T08:30:00Z");
+                o["interval_days"] = 2;
             }
             listed.append(o);
         }
@@ -159,13 +180,13 @@ private slots:
                                               {"misses", 1},
                                               {"cpm", 60}}};
         const QJsonObject expected{{"table", table}, {"targets", listed}, {"sessions", sessions}};
-        QCOMPARE(parse(run.out), expected);
+        QCOMPARE(printed, expected);
 
         // The text form tells the same.
         const Run text = runPractice({"--stats", table});
         QCOMPARE(text.exitCode, 0);
         const QString out = QString::fromUtf8(text.out);
-        QVERIFY2(out.contains(QStringLiteral("e\t0\t1\t4\t1\t300\t0.86\t2026-06-03T08:30:00Z\t"
+        QVERIFY2(out.contains(QStringLiteral("e\t0\t1\t4\t1\t300\t2.50\t2026-06-03T08:30:00Z\t"
                                              "Enter (1), r (2)")),
                  qPrintable(out));
         QVERIFY(out.contains(QStringLiteral("11 answered, 1 missed, 60.0 characters per minute")));

@@ -52,7 +52,7 @@ inline QHash<QString, TargetRecord> replayLog(sql::Connection& db) {
         if (!s.isNull(8))
             rating = fsrs::Rating(s.integer(8));
         applyAnswer(r, s.integer(3) != 0, s.optionalInteger(4), dbrows::splitTyped(s.text(6)),
-                    s.real(5), rating, QDateTime::fromMSecsSinceEpoch(s.integer(7), Qt::UTC));
+                    rating, QDateTime::fromMSecsSinceEpoch(s.integer(7), Qt::UTC));
     }
     return records;
 }

@@ -25,11 +25,10 @@ Progress sampleProgress() {
     const QList<Target> targets = practiceTargets(testing::practiceTable());
     Progress p;
     p.tablePath = kTable;
-    p.recordAttempt(targets[0], 320, false, {}, 400);
-    p.recordAttempt(targets[0], std::nullopt, true, {QStringLiteral("r"), QStringLiteral("r")},
-                    400);
-    p.recordAttempt(targets[4], 515, false, {}, 400);
-    p.recordAttempt(targets[1], 290, true, {QStringLiteral("Enter")}, 400);
+    p.recordAttempt(targets[0], 320, false, {});
+    p.recordAttempt(targets[0], std::nullopt, true, {QStringLiteral("r"), QStringLiteral("r")});
+    p.recordAttempt(targets[4], 515, false, {});
+    p.recordAttempt(targets[1], 290, true, {QStringLiteral("Enter")});
     p.record(targets[4]).card =
         fsrs::review(std::nullopt, fsrs::Rating::Good,
                      QDateTime(QDate(2026, 6, 1), QTime(8, 30, 15, 250), Qt::UTC));
@@ -194,14 +193,14 @@ private slots:
         const QList<Target> before = practiceTargets(testing::practiceTable());
         Progress p;
         p.tablePath = kTable;
-        p.recordAttempt(before[0], 300, false, {}, 400);
+        p.recordAttempt(before[0], 300, false, {});
         // The same name on another chord is another target.
         ChordTable moved = testing::practiceTable();
         moved.chords.set(0, keyChord(12));
         const QList<Target> after = practiceTargets(moved);
         QCOMPARE(after[0].name, before[0].name);
         QVERIFY(!p.find(after[0]));
-        p.recordAttempt(after[0], 250, false, {}, 400);
+        p.recordAttempt(after[0], 250, false, {});
         QCOMPARE(p.find(after[0])->attempts, 1);
         QCOMPARE(p.find(before[0])->attempts, 1);
         QCOMPARE(p.find(before[0])->timesMs, QList<int>{300});

@@ -418,6 +418,21 @@ private slots:
         QCOMPARE(typed[0][1], QStringLiteral("key:0x04+shift"));
     }
 
+    // Without a Shift chord there is one layer; a key that no chord uses is
+    // KC_NO, with no keycode of its own.
+    void noShiftChordNoShiftLayer() {
+        QTemporaryDir dir;
+        Simulator sim;
+        QVERIFY(
+            sim.exportAndBuild(dir, fixtureFile({{{0}, "e", "E"}, {{0, 1}, "o", "O"}}), {}, true));
+        const QByteArray source = sim.source();
+        QVERIFY2(!source.contains("CM_SHIFT"), source.constData());
+        QVERIFY(!source.contains("CM_KEY5"));
+        QVERIFY(source.contains("KC_E, CM_KEY1, KC_NO, KC_NO,"));
+        QCOMPARE(sim.press({{{0}}, {{0, 1}}, {{5}}, {{1}}}, {}),
+                 (QList<QStringList>{{"key:0x08"}, {"key:0x12"}, {""}, {""}}));
+    }
+
     // A chord of more than 8 keys asks for EXTRA_LONG_COMBOS and still types.
     void longChordsAskForLongCombos() {
         QTemporaryDir dir;

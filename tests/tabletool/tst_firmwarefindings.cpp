@@ -238,6 +238,8 @@ private slots:
             << QStringList{"--format", "json", "--positions", "0,1"} << "are for zmk, qmk";
         QTest::newRow("vial is no export") << QStringList{"--format", "vial"} << "--format is";
         QTest::newRow("unknown extension") << QStringList{"-o", "pad.txt"} << "export needs";
+        QTest::newRow("a folder for zmk")
+            << QStringList{"--format", "zmk", "-o", "km/"} << "only --format qmk writes";
     }
     void exportUsage() {
         QFETCH(QStringList, arguments);

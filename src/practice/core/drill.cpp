@@ -1,13 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drill: picks prompts, scores keystrokes and records the progress.
+// The drill: asks the mode's prompt source for each prompt, and times and
+// scores every answer.
 #include "practice/core/drill.h"
 
-#include <QHash>
+#include "practice/core/learnprompts.h"
+#include "practice/core/reviewprompts.h"
+#include "practice/core/reviewrating.h"
+#include "practice/core/wordprompts.h"
 
 #include <algorithm>
 
 namespace chordmap {
+
+namespace {
+
+QList<CharWeight> orDefault(const QList<CharWeight>& frequencies) {
+    return frequencies.isEmpty() ? englishLetterFrequencies() : frequencies;
+}
+
+} // namespace
 
 QString modeKey(PracticeMode mode) {
     switch (mode) {
@@ -23,56 +35,47 @@ QString modeKey(PracticeMode mode) {
 
 PracticeDrill::PracticeDrill(QList<Target> targets, Progress* progress, Settings settings)
     : m_targets(std::move(targets)), m_progress(progress), m_settings(std::move(settings)),
-      m_targetMs(targetTimeMs(m_settings.targetCpm)) {
+      m_unlocking(&m_targets, m_progress, orDefault(m_settings.frequencies), m_settings.targetCpm) {
     if (!m_settings.random)
         m_settings.random = systemRandom();
-    if (m_settings.frequencies.isEmpty())
-        m_settings.frequencies = englishLetterFrequencies();
-    m_order = chordmap::unlockOrder(m_targets, m_settings.frequencies);
-
-    // Where the last practice left off: every target practised before stays
-    // unlocked, and known ones unlock the next as they would have.
-    int practised = 0;
-    for (int i = 0; i < m_order.size(); ++i) {
-        const TargetRecord* r = m_progress->find(m_targets[m_order[i]]);
-        if (r && r->attempts > 0)
-            practised = i + 1;
+    switch (m_settings.mode) {
+    case PracticeMode::Learn:
+        m_source = std::make_unique<LearnPrompts>(&m_unlocking, m_settings.random);
+        break;
+    case PracticeMode::Review:
+        m_source =
+            std::make_unique<ReviewPrompts>(&m_targets, m_progress, [this] { return now(); });
+        break;
+    case PracticeMode::Words: {
+        auto words = std::make_unique<WordPrompts>(m_targets, m_settings.words, m_settings.random);
+        m_words = words.get();
+        m_source = std::move(words);
+        break;
     }
-    m_unlocked = std::max(practised, 0);
-    const auto known = [this](int index) {
-        const TargetRecord* r = m_progress->find(m_targets[index]);
-        return r && isKnown(*r, m_targetMs);
-    };
-    for (;;) {
-        const int next = chordmap::unlockedCount(m_order, m_unlocked, known);
-        if (next == m_unlocked)
-            break;
-        m_unlocked = next;
-    }
-
-    if (m_settings.mode == PracticeMode::Words) {
-        m_settings.words = typableWords(m_settings.words, m_targets);
-        for (int i = 0; i < m_targets.size(); ++i) {
-            const Target& t = m_targets[i];
-            // Row 1 comes first for a text that two targets type.
-            if (!t.isSpecial() && !m_textTarget.contains(t.text))
-                m_textTarget.insert(t.text, i);
-        }
     }
     chooseNext();
 }
+
+PracticeDrill::~PracticeDrill() = default;
 
 const Target* PracticeDrill::currentTarget() const {
     return m_current >= 0 ? &m_targets[m_current] : nullptr;
 }
 
 QString PracticeDrill::currentWord() const {
-    return m_word;
+    return m_words ? m_words->word() : QString();
 }
 
-bool PracticeDrill::isUnlocked(int targetIndex) const {
-    const qsizetype at = m_order.indexOf(targetIndex);
-    return at >= 0 && at < m_unlocked;
+int PracticeDrill::positionInWord() const {
+    return m_words ? m_words->position() : 0;
+}
+
+bool PracticeDrill::atSpaceAfterWord() const {
+    return m_words && m_words->atSpace();
+}
+
+QStringList PracticeDrill::wordsAhead() const {
+    return m_words ? m_words->ahead() : QStringList();
 }
 
 QDateTime PracticeDrill::now() const {
@@ -80,95 +83,19 @@ QDateTime PracticeDrill::now() const {
 }
 
 std::optional<QDateTime> PracticeDrill::nextDue() const {
-    std::optional<QDateTime> earliest;
-    const QDateTime at = now();
-    for (const Target& t : m_targets) {
-        const TargetRecord* r = m_progress->find(t);
-        if (!r || !r->card || r->card->due <= at)
-            continue;
-        if (!earliest || r->card->due < *earliest)
-            earliest = r->card->due;
-    }
-    return earliest;
+    return earliestDue(m_targets, *m_progress, now());
 }
 
 void PracticeDrill::chooseNext() {
     m_currentMissed = false;
+    m_currentHinted = false;
     m_instead.clear();
-    switch (m_settings.mode) {
-    case PracticeMode::Learn:
-        chooseLearn();
-        break;
-    case PracticeMode::Review:
-        chooseReview();
-        break;
-    case PracticeMode::Words:
-        chooseWord();
-        break;
-    }
+    m_current = m_source->next();
 }
 
-void PracticeDrill::chooseLearn() {
-    const QList<int> candidates = m_order.mid(0, m_unlocked);
-    const auto weightOf = [this](int index) {
-        const TargetRecord* r = m_progress->find(m_targets[index]);
-        return drawWeight(r ? r->confidence(m_targetMs) : 0.0);
-    };
-    const int next = drawNext(candidates, weightOf, m_last, m_beforeLast, m_settings.random);
-    m_beforeLast = m_last;
-    m_last = next;
-    m_current = next;
-}
-
-void PracticeDrill::chooseReview() {
-    // Due targets, the longest overdue first; targets practised in Learn
-    // mode but never reviewed are due at once, after those.
-    const QDateTime at = now();
-    int best = -1;
-    std::optional<QDateTime> bestDue;
-    for (int i = 0; i < m_targets.size(); ++i) {
-        const TargetRecord* r = m_progress->find(m_targets[i]);
-        if (!r)
-            continue;
-        if (r->card) {
-            if (r->card->due <= at && (!bestDue || r->card->due < *bestDue)) {
-                best = i;
-                bestDue = r->card->due;
-            }
-        } else if (r->attempts > 0 && best < 0) {
-            best = i;
-        }
-    }
-    m_current = best;
-}
-
-void PracticeDrill::chooseWord() {
-    if (m_current >= 0 && m_wordPos < m_wordTargets.size()) {
-        m_current = m_wordTargets[m_wordPos];
-        return;
-    }
-    m_current = -1;
-    m_word.clear();
-    m_wordTargets.clear();
-    m_wordPos = 0;
-    const QStringList& words = m_settings.words;
-    if (words.isEmpty())
-        return;
-    qsizetype pick = qsizetype(std::clamp(m_settings.random(), 0.0, 1.0) * double(words.size()));
-    pick = std::min(pick, words.size() - 1);
-    // Not the same word twice in a row, when there is another.
-    if (words.size() > 1 && words[pick] == m_lastWord)
-        pick = (pick + 1) % words.size();
-    m_word = words[pick];
-    m_lastWord = m_word;
-    for (const QString& c : wordCharacters(m_word))
-        m_wordTargets.append(m_textTarget.value(c, -1));
-    if (m_wordTargets.isEmpty() || m_wordTargets.contains(-1)) {
-        m_word.clear();
-        m_wordTargets.clear();
-        return;
-    }
-    m_current = m_wordTargets.first();
+void PracticeDrill::promptShown(qint64 timestampMs) {
+    if (!m_lastKeyMs)
+        m_shownMs = timestampMs;
 }
 
 KeystrokeResult PracticeDrill::keystroke(int qtKey, const QString& text, qint64 timestampMs,
@@ -201,14 +128,20 @@ void PracticeDrill::answer(qint64 timestampMs, KeystrokeResult* result) {
     const bool missed = m_currentMissed;
     result->missed = missed;
 
+    // From the answer before, or for the first prompt of a session from
+    // when it was painted.
+    const std::optional<qint64> from = m_lastKeyMs ? m_lastKeyMs : m_shownMs;
+    std::optional<qint64> elapsed;
+    if (from && timestampMs >= *from)
+        elapsed = timestampMs - *from;
+    const bool paused = elapsed && *elapsed > kPauseMs;
     std::optional<int> timeMs;
-    if (m_lastKeyMs) {
-        const qint64 elapsed = saturatingSub(timestampMs, *m_lastKeyMs);
-        if (elapsed >= 0 && elapsed <= kPauseMs)
-            timeMs = int(elapsed);
-    }
-    // A missed prompt's time says little of its speed; the miss is scored by
-    // the penalty instead.
+    if (elapsed && !paused)
+        timeMs = int(*elapsed);
+    const double targetMs = m_unlocking.targetMs(m_current);
+
+    // A missed prompt's time says little of its speed: it counts on
+    // accuracy alone.
     const std::optional<int> scoredTime = missed ? std::nullopt : timeMs;
     Answer& scored = result->answer;
     scored.uid = newUid();
@@ -218,16 +151,26 @@ void PracticeDrill::answer(qint64 timestampMs, KeystrokeResult* result) {
     scored.missed = missed;
     if (scoredTime)
         scored.durationMs = *scoredTime;
-    scored.targetMs = m_targetMs;
+    scored.targetMs = targetMs;
     scored.typedInstead = m_instead;
-    if (m_settings.mode == PracticeMode::Review)
-        scored.rating = fsrs::rate(missed, scoredTime, m_targetMs);
-    const bool withinWord = m_settings.mode != PracticeMode::Words || m_wordPos > 0;
-    if (scoredTime && m_previousTarget >= 0 && withinWord) {
+    if (m_source->schedulesReviews()) {
+        ReviewAnswer review;
+        review.missed = missed;
+        review.hintShown = m_currentHinted;
+        if (elapsed)
+            review.timeMs = double(*elapsed);
+        review.targetMs = targetMs;
+        scored.rating = reviewRating(review);
+        // The review log keeps how long the answer took, a pause included.
+        if (elapsed)
+            scored.reviewDurationMs = *elapsed;
+    }
+    if (scoredTime && m_previousTarget >= 0 && m_source->followsPrevious()) {
         scored.after = targetKeyOf(m_targets[m_previousTarget]);
         m_progress->recordTransition(m_targets[m_previousTarget], target, *scoredTime);
     }
     applyAnswer(m_progress->record(target), scored);
+    m_unlocking.recordAnswer(!missed);
 
     ++m_session.attempts;
     if (missed)
@@ -240,20 +183,12 @@ void PracticeDrill::answer(qint64 timestampMs, KeystrokeResult* result) {
     m_session.end = now();
     scored.session = m_session;
     m_lastKeyMs = timestampMs;
+    m_shownMs.reset();
     m_previousTarget = m_current;
 
-    if (m_settings.mode == PracticeMode::Learn) {
-        const auto known = [this](int index) {
-            const TargetRecord* r = m_progress->find(m_targets[index]);
-            return r && isKnown(*r, m_targetMs);
-        };
-        const int next = chordmap::unlockedCount(m_order, m_unlocked, known);
-        result->unlocked = next > m_unlocked;
-        m_unlocked = next;
-    } else if (m_settings.mode == PracticeMode::Words) {
-        ++m_wordPos;
-        result->wordDone = m_wordPos >= m_wordTargets.size();
-    }
+    const SourceNote note = m_source->answered(m_current);
+    result->unlocked = note.unlocked;
+    result->wordDone = note.wordDone;
     chooseNext();
 }
 
@@ -273,6 +208,7 @@ void PracticeDrill::endSession() {
     m_session = SessionRecord();
     m_firstKeyMs.reset();
     m_lastKeyMs.reset();
+    m_shownMs.reset();
     m_previousTarget = -1;
 }
 

@@ -13,8 +13,26 @@
 
 namespace chordmap {
 
-double targetTimeMs(int cpm) {
-    return 60000.0 / std::max(1, cpm);
+double targetSpeedCpm(int unlocked, int total, int goalCpm) {
+    const double goal = std::max(1, goalCpm);
+    const double start = std::min<double>(kStartTargetCpm, goal);
+    const int steps = total - std::min(kFirstUnlocked, total);
+    if (steps <= 0)
+        return unlocked >= total ? goal : start;
+    const double share = std::clamp(double(unlocked - kFirstUnlocked) / double(steps), 0.0, 1.0);
+    return start + (goal - start) * share * share;
+}
+
+double targetTimeMs(double cpm) {
+    return 60000.0 / std::max(1.0, cpm);
+}
+
+int chordsToType(const Target& target) {
+    return target.row == 0 ? 2 : 1;
+}
+
+double targetTimeMs(const Target& target, double cpm) {
+    return chordsToType(target) * targetTimeMs(cpm);
 }
 
 double recentAccuracy(const QList<bool>& recent) {
@@ -25,9 +43,40 @@ double recentAccuracy(const QList<bool>& recent) {
     return double(right) / double(n);
 }
 
+int rightNeeded(const QList<bool>& recent) {
+    QList<bool> ahead = recent.mid(std::max<qsizetype>(0, recent.size() - kAccuracyWindow));
+    int needed = 0;
+    // At most a whole window of right answers: then every one is right.
+    while (recentAccuracy(ahead) < kKnownAccuracy && needed < kAccuracyWindow) {
+        ahead.append(true);
+        ++needed;
+    }
+    return needed;
+}
+
 bool isKnown(const TargetRecord& record, double targetMs) {
     return record.attempts >= kKnownAttempts && record.confidence(targetMs) >= 1.0 &&
            recentAccuracy(record.recentRight) >= kKnownAccuracy;
+}
+
+KnownGap knownGap(const TargetRecord* record, double targetMs) {
+    KnownGap gap;
+    if (!record)
+        return gap;
+    gap.attemptsNeeded = std::max(0, kKnownAttempts - record->attempts);
+    gap.rightNeeded = record->recentRight.isEmpty() ? 0 : rightNeeded(record->recentRight);
+    gap.untimed = !record->smoothedMs;
+    const double confidence = record->confidence(targetMs);
+    if (record->smoothedMs && confidence < 1.0)
+        gap.tooSlow = confidence > 0 ? 1.0 / confidence - 1.0 : 1.0;
+    const double tried = double(record->attempts) / kKnownAttempts;
+    const double accurate =
+        record->recentRight.isEmpty() ? 0 : recentAccuracy(record->recentRight) / kKnownAccuracy;
+    gap.closeness = std::clamp(std::min({tried, confidence, accurate}), 0.0, 1.0);
+    // Rounding must not call a target known that is not.
+    if (gap.closeness >= 1.0 && !isKnown(*record, targetMs))
+        gap.closeness = 0.99;
+    return gap;
 }
 
 namespace {
@@ -103,15 +152,18 @@ int unlockedCount(const QList<int>& order, int current, const std::function<bool
     return count;
 }
 
-double drawWeight(double confidence) {
-    // Weakest first: weight falls with the square of confidence, so a
-    // target at half the speed comes up four times as often as one at
-    // full speed; known targets keep a small share to stay fresh.
-    constexpr double kFloor = 0.05;
-    const double c = std::clamp(confidence, 0.0, 4.0);
-    if (c <= 0)
-        return 1.0 / (kFloor * kFloor);
-    return 1.0 / std::max(kFloor, c * c);
+double drawWeight(const KnownGap& gap) {
+    // A target that is not known comes up forty times as often as one that
+    // is, and one never tried a little more still: practice goes where the
+    // next unlock waits (new targets get their first attempts quickly, and a
+    // target that slipped is repaired at once), while known targets keep a
+    // share to stay fresh and to show when they slip. The simulated learners
+    // of bench_learner set the factor: lower, unlocks lag behind the
+    // learner; higher changes nothing.
+    constexpr double kFocus = 40.0;
+    if (gap.known())
+        return 1.0;
+    return kFocus + (1.0 - std::clamp(gap.closeness, 0.0, 1.0));
 }
 
 RandomSource systemRandom() {

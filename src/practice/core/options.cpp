@@ -7,6 +7,7 @@
 #include "practice/core/textdecode.h"
 
 #include "practice/core/statsreport.h"
+#include "practice/core/unlocking.h"
 #include "progress/progressfile.h"
 #include "table/files.h"
 #include "table/translations.h"
@@ -41,7 +42,10 @@ struct Parser {
                             tr("FILE")};
     QCommandLineOption targetCpm{
         QStringLiteral("target-cpm"),
-        tr("The speed to reach, in characters per minute (default %1).").arg(kDefaultTargetCpm),
+        tr("The speed to reach, in characters per minute (default %1); the target starts at %2 "
+           "and rises towards it as targets unlock.")
+            .arg(kDefaultTargetCpm)
+            .arg(kStartTargetCpm),
         tr("N")};
     QCommandLineOption review{QStringLiteral("review"),
                               tr("Reviews the targets that are due, spread over days.")};
@@ -104,8 +108,9 @@ int runStats(const PracticeOptions& options) {
     const auto progress = statsProgress(*setup, &figures, &error);
     if (!progress)
         return reportError(error);
-    const double targetMs = targetTimeMs(options.targetCpm);
-    QList<TargetStats> stats = targetStats(setup->targets, *progress, targetMs);
+    // The target speed where the learner stands, as a drill would start.
+    const Unlocking unlocking(&setup->targets, &*progress, setup->frequencies, options.targetCpm);
+    QList<TargetStats> stats = targetStats(setup->targets, *progress, unlocking.targetCpm());
     applyTimeFigures(&stats, figures);
     if (options.json) {
         const QJsonObject doc = statsJson(setup->tablePath, stats, progress->sessions());

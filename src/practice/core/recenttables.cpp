@@ -47,6 +47,10 @@ QStringList readRecentTables(const QString& file) {
 bool rememberRecentTable(const QString& table, QString* error, const QString& file) {
     QStringList tables = readRecentTables(file);
     const QString absolute = QFileInfo(table).absoluteFilePath();
+    // The same table as last time: nothing to write, which keeps a start
+    // on it quick.
+    if (!tables.isEmpty() && tables.first() == absolute)
+        return true;
     tables.removeAll(absolute);
     tables.prepend(absolute);
     while (tables.size() > kRecentTables)

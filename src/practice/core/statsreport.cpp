@@ -41,12 +41,14 @@ QString isoUtc(const QDateTime& time) {
 }
 
 QList<TargetStats> targetStats(const QList<Target>& targets, const Progress& progress,
-                               double targetMs) {
+                               double targetCpm, const QDateTime& now) {
     QList<TargetStats> result;
     result.reserve(targets.size());
     for (const Target& t : targets) {
         TargetStats s;
         s.target = t;
+        s.targetMs = targetTimeMs(t, targetCpm);
+        const double targetMs = s.targetMs;
         if (const TargetRecord* r = progress.find(t)) {
             s.attempts = r->attempts;
             s.misses = r->misses;
@@ -56,6 +58,15 @@ QList<TargetStats> targetStats(const QList<Target>& targets, const Progress& pro
                 s.confidence = r->confidence(targetMs);
             s.typedInstead = r->typedInstead;
             s.card = r->card;
+            if (r->card) {
+                // Recall now, on the forgetting curve at the time passed
+                // since the last review, in days and fractions of one.
+                const double elapsed =
+                    std::max<qint64>(0, r->card->lastReview.msecsTo(now.toUTC())) / 86400000.0;
+                s.retrievability =
+                    fsrs::retrievability(elapsed, r->card->stability, fsrs::defaultParameters());
+                s.intervalDays = r->card->lastReview.msecsTo(r->card->due) / 86400000.0;
+            }
         }
         result.append(s);
     }
@@ -98,6 +109,10 @@ QJsonObject statsJson(const QString& tablePath, const QList<TargetStats>& stats,
             {QStringLiteral("difficulty"),
              s.card ? QJsonValue(rounded(s.card->difficulty, 4)) : QJsonValue()},
             {QStringLiteral("due"), s.card ? QJsonValue(isoUtc(s.card->due)) : QJsonValue()},
+            {QStringLiteral("retrievability"),
+             s.retrievability ? QJsonValue(rounded(*s.retrievability, 4)) : QJsonValue()},
+            {QStringLiteral("interval_days"),
+             s.intervalDays ? QJsonValue(rounded(*s.intervalDays, 4)) : QJsonValue()},
         };
         targets.append(o);
     }

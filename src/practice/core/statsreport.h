@@ -3,6 +3,7 @@
 // The statistics of one table's targets, for --stats and the Statistics page.
 #pragma once
 
+#include "practice/core/learn.h"
 #include "progress/progress.h"
 #include "progress/target.h"
 
@@ -21,13 +22,21 @@ struct TargetStats {
     int misses = 0;
     std::optional<double> medianMs;
     std::optional<int> recentMs;
+    double targetMs = 0;              // its time at the target speed
     std::optional<double> confidence; // empty when never timed
     QMap<QString, int> typedInstead;
     std::optional<fsrs::Card> card;
+    // With a card: the chance of recall now (0-1), and the days from its
+    // last review to its due date.
+    std::optional<double> retrievability;
+    std::optional<double> intervalDays;
     double missRate() const { return attempts > 0 ? double(misses) / attempts : 0; }
 };
+// `targetCpm` is the target speed (Unlocking::targetCpm()); `now` the
+// moment that retrievability is worked out for.
 QList<TargetStats> targetStats(const QList<Target>& targets, const Progress& progress,
-                               double targetMs);
+                               double targetCpm,
+                               const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 // The most frequent confusions: (target, typed instead, count), most first.
 struct Confusion {

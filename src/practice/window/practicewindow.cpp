@@ -47,8 +47,12 @@ QString modeName(PracticeMode mode) {
     return {};
 }
 
-// The word with its typed part pale and the character to type underlined.
-QString wordMarkup(const QString& word, int position) {
+// The line of words as typing trainers show it: the word being typed with
+// its typed part pale and the character to type underlined, then the Space
+// after it (a visible mark, underlined while it is the prompt, when the
+// table has a Space), then the words ahead, smaller.
+QString wordLineMarkup(const QString& word, int position, bool spaceAsked, bool atSpace,
+                       const QStringList& ahead) {
     const QStringList characters = wordCharacters(word);
     QString html;
     for (int i = 0; i < characters.size(); ++i) {
@@ -60,6 +64,19 @@ QString wordMarkup(const QString& word, int position) {
         else
             html += c;
     }
+    // U+2423 OPEN BOX, the sign for a typed space.
+    if (spaceAsked)
+        html += atSpace ? QStringLiteral("<u>\u2423</u>")
+                        : QStringLiteral("<span style=\"color:#9a9a9a\">\u2423</span>");
+    else
+        html += QStringLiteral("&nbsp;");
+    QStringList rest;
+    for (const QString& w : ahead)
+        rest << w.toHtmlEscaped();
+    if (!rest.isEmpty())
+        html +=
+            QStringLiteral("<span style=\"font-size:small; color:#5a5a5a\">%1</span>")
+                .arg(rest.join(spaceAsked ? QStringLiteral("\u2423") : QStringLiteral("&nbsp;")));
     return html;
 }
 
@@ -84,8 +101,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     : QMainWindow(parent), m_options(options), m_random(std::move(random)),
       m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this)),
       m_practicePage(new QWidget(this)), m_drillView(new DrillView(this)),
-      m_statsPage(new QWidget(this)), m_firstRun(new FirstRunPage(this)),
-      m_open(new QPushButton(tr("&Open\u2026"), this)),
+      m_statsPage(new QWidget(this)), m_open(new QPushButton(tr("&Open\u2026"), this)),
       m_recent(new QPushButton(tr("&Recent tables"), this)),
       m_endSession(new QPushButton(tr("&End session"), this)) {
     setObjectName(QStringLiteral("PracticeWindow"));
@@ -98,10 +114,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     m_open->setAccessibleName(tr("Open"));
     m_open->setToolTip(tr("Opens another table (Ctrl+O)"));
     m_recent->setAccessibleName(tr("Recent tables"));
-    auto* recentMenu = new QMenu(m_recent);
-    m_recent->setMenu(recentMenu);
-    connect(recentMenu, &QMenu::aboutToShow, this, &PracticeWindow::fillRecentMenu);
-    connect(recentMenu, &QMenu::aboutToHide, m_drillView, &DrillView::takeFocus);
+    m_recent->setToolTip(tr("Opens a table opened lately (Alt+R)"));
 
     auto* column = new QVBoxLayout(m_practicePage);
     column->addWidget(m_drillView, 1);
@@ -120,7 +133,6 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_pages->addWidget(m_practicePage);
     m_pages->addWidget(m_statsPage);
-    m_pages->addWidget(m_firstRun);
     auto* statsLayout = new QVBoxLayout(m_statsPage);
     statsLayout->setContentsMargins(0, 0, 0, 0);
     auto* central = new QWidget(this);
@@ -168,7 +180,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     altKey(m_open, Qt::Key_O, [this] { chooseTable(); });
     altKey(m_recent, Qt::Key_R, [this] {
         if (m_drill)
-            m_recent->showMenu();
+            showRecentMenu();
     });
     altKey(m_endSession, Qt::Key_E, [this] {
         if (m_drill && m_endSession->isEnabled())
@@ -179,18 +191,18 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
             m_drillView->hintButton()->click();
     });
 
+    m_drillView->target()->installEventFilter(this);
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
     connect(m_drillView, &DrillView::keyPressed, this, &PracticeWindow::handleKey);
     connect(m_drillView, &DrillView::hintRequested, this, &PracticeWindow::showHint);
     connect(m_drillView, &DrillView::hintDelayChanged, this, &PracticeWindow::setHintDelay);
     connect(m_open, &QPushButton::clicked, this, &PracticeWindow::chooseTable);
+    connect(m_recent, &QPushButton::clicked, this, &PracticeWindow::showRecentMenu);
     connect(m_endSession, &QPushButton::clicked, this, [this] {
         endSession();
         m_drillView->takeFocus();
     });
-    connect(m_firstRun, &FirstRunPage::openRequested, this, &PracticeWindow::chooseTable);
-    connect(m_firstRun, &FirstRunPage::tableChosen, this, &PracticeWindow::openTable);
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     connect(m_pages, &QStackedWidget::currentChanged, this, [this](int page) {
         if (page == m_pages->indexOf(m_statsPage))
@@ -217,7 +229,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
 
 void PracticeWindow::setExamplesFolder(const QString& folder) {
     m_examplesFolder = folder;
-    if (!m_drill)
+    if (!m_drill && m_firstRun)
         m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
 }
 
@@ -226,6 +238,13 @@ void PracticeWindow::showFirstRun(const QString& why) {
     setWindowTitle(tr("chordmap-practice"));
     m_tabs->hide();
     m_practicePage->setEnabled(false);
+    // Built when first needed: a start on a table goes without it.
+    if (!m_firstRun) {
+        m_firstRun = new FirstRunPage(this);
+        m_pages->addWidget(m_firstRun);
+        connect(m_firstRun, &FirstRunPage::openRequested, this, &PracticeWindow::chooseTable);
+        connect(m_firstRun, &FirstRunPage::tableChosen, this, &PracticeWindow::openTable);
+    }
     m_pages->setCurrentWidget(m_firstRun);
     m_firstRun->setMessage(why);
     m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
@@ -266,7 +285,7 @@ bool PracticeWindow::openTable(const QString& path) {
     QString error;
     const auto setup = preparePractice(options, &error);
     if (!setup) {
-        if (m_drill)
+        if (m_drill || !m_firstRun)
             showMessage(error);
         else
             m_firstRun->setMessage(error);
@@ -276,8 +295,24 @@ bool PracticeWindow::openTable(const QString& path) {
     return true;
 }
 
+QMenu* PracticeWindow::recentMenu() {
+    // Made when first asked for: a menu costs the start-up time to build.
+    if (!m_recentMenu) {
+        m_recentMenu = new QMenu(this);
+        m_recentMenu->setAccessibleName(tr("Recent tables"));
+        connect(m_recentMenu, &QMenu::aboutToHide, m_drillView, &DrillView::takeFocus);
+    }
+    fillRecentMenu();
+    return m_recentMenu;
+}
+
+void PracticeWindow::showRecentMenu() {
+    QMenu* menu = recentMenu();
+    menu->popup(m_recent->mapToGlobal(QPoint(0, m_recent->height())));
+}
+
 void PracticeWindow::fillRecentMenu() {
-    QMenu* menu = m_recent->menu();
+    QMenu* menu = m_recentMenu;
     menu->clear();
     const QStringList tables = readRecentTables();
     for (const QString& path : tables) {
@@ -336,9 +371,13 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     if (m_drill->mode() == PracticeMode::Review)
         m_reviewOutlook =
             reviewOutlook(setup.targets, m_store->progress(), QDateTime::currentDateTimeUtc());
-    QString error;
-    if (!rememberRecentTable(setup.tablePath, &error))
-        std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+    // The recent list is written once the prompt is up: the first prompt
+    // does not wait for a file.
+    QTimer::singleShot(0, this, [path = setup.tablePath] {
+        QString error;
+        if (!rememberRecentTable(path, &error))
+            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+    });
 
     m_tabs->show();
     m_practicePage->setEnabled(true);
@@ -379,6 +418,9 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         return;
     const Target answered = *m_drill->currentTarget();
     const qint64 now = m_clock.elapsed();
+    // The first prompt of a session is timed from its painting.
+    if (m_drill->waitsForPromptTime() && m_promptPaintedMs)
+        m_drill->promptShown(*m_promptPaintedMs);
     const KeystrokeResult result = m_drill->keystroke(press.key, press.text, now, press.modifiers);
     switch (result.kind) {
     case KeystrokeResult::Ignored:
@@ -436,6 +478,7 @@ void PracticeWindow::setDrillControlsEnabled(bool enabled) {
 
 void PracticeWindow::showPrompt() {
     m_hintTimer.stop();
+    m_promptPaintedMs.reset();
     m_drillView->hideHint();
     const Target* target = m_drill->currentTarget();
     setDrillControlsEnabled(target != nullptr);
@@ -459,9 +502,15 @@ void PracticeWindow::showPrompt() {
     m_endSession->setEnabled(true);
     if (m_drill->mode() == PracticeMode::Words) {
         const QString word = m_drill->currentWord();
+        const QStringList ahead = m_drill->wordsAhead();
+        const bool spaceAsked =
+            std::any_of(m_drill->targets().begin(), m_drill->targets().end(),
+                        [](const Target& t) { return t.row == 1 && t.qtKey == Qt::Key_Space; });
         m_drillView->target()->setTextFormat(Qt::RichText);
-        m_drillView->setTarget(wordMarkup(word, m_drill->positionInWord()),
-                               tr("%1, next: %2").arg(word, spokenPrompt(*target)));
+        m_drillView->setTarget(wordLineMarkup(word, m_drill->positionInWord(), spaceAsked,
+                                              m_drill->atSpaceAfterWord(), ahead),
+                               tr("%1, next: %2; then %3")
+                                   .arg(word, spokenPrompt(*target), ahead.join(QLatin1Char(' '))));
     } else {
         m_drillView->target()->setTextFormat(Qt::PlainText);
         m_drillView->setTarget(promptText(*target), spokenPrompt(*target));
@@ -488,6 +537,8 @@ void PracticeWindow::showHint() {
         return;
     m_hintTimer.stop();
     m_drillView->showHint(target->chord, target->row == 0, target->shiftChord);
+    // Seen before the answer: a review of it is not recall.
+    m_drill->hintShown();
 }
 
 void PracticeWindow::setHintDelay(double seconds) {
@@ -537,7 +588,7 @@ void PracticeWindow::refreshStatistics() {
     if (m_drill->session().attempts > 0)
         sessions.append(m_drill->session());
     m_statsView->showPicture(
-        statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetMs()),
+        statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetCpm()),
                      sessions, m_drill->targetMs()));
 }
 
@@ -565,6 +616,14 @@ void PracticeWindow::switchPage(int step) {
     if (!m_drill)
         return;
     m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+}
+
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The first painting of a prompt that has nothing else to be timed from.
+    if (event->type() == QEvent::Paint && watched == m_drillView->target() && m_drill &&
+        m_drill->waitsForPromptTime() && !m_promptPaintedMs)
+        m_promptPaintedMs = m_clock.elapsed();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PracticeWindow::saveBeforeLeaving() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -43,6 +44,7 @@ public:
     ~PracticeWindow() override;
 
     DrillView* drillView() const { return m_drillView; }
+    // The first page, built when first shown; null until then.
     FirstRunPage* firstRunPage() const { return m_firstRun; }
     // The statistics page is built when it is first shown, so that the
     // drill starts without it; null until then.
@@ -53,6 +55,8 @@ public:
     QPushButton* endSessionButton() const { return m_endSession; }
     QPushButton* openButton() const { return m_open; }
     QPushButton* recentButton() const { return m_recent; }
+    // The menu of the recent tables, filled anew (Recent tables shows it).
+    QMenu* recentMenu();
     // The drill and the store; null while no table is open.
     const PracticeDrill* drill() const { return m_drill.get(); }
     ProgressStore* store() const { return m_store.get(); }
@@ -89,6 +93,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startDrill(const PracticeSetup& setup);
@@ -106,6 +111,7 @@ private:
     void setDrillControlsEnabled(bool enabled);
     void switchPage(int step);
     void fillRecentMenu();
+    void showRecentMenu();
 
     PracticeOptions m_options;
     std::optional<PracticeSetup> m_setup;
@@ -117,16 +123,18 @@ private:
     QWidget* m_practicePage;
     DrillView* m_drillView;
     QWidget* m_statsPage;
-    FirstRunPage* m_firstRun;
+    FirstRunPage* m_firstRun = nullptr; // built when first shown
     StatsView* m_statsView = nullptr;
     QPushButton* m_open;
     QPushButton* m_recent;
+    QMenu* m_recentMenu = nullptr;
     QPushButton* m_endSession;
     QTimer m_hintTimer;
     // Answer times come from this monotonic clock, never from the key
     // events' timestamps, which wrap (X11's every 49.7 days).
     QElapsedTimer m_clock;
     UnsavedQuestion m_askUnsaved;
+    std::optional<qint64> m_promptPaintedMs; // on m_clock: the first prompt painted
     TableChooser m_chooser;
     QString m_examplesFolder;
     SessionTally m_tally;
