@@ -275,10 +275,10 @@ private slots:
         const QList<Target> targets = practiceTargets(testing::practiceTable());
         Progress progress;
         progress.tablePath = table;
-        progress.recordAttempt(targets[0], 300, false, {}, 343);
-        progress.recordAttempt(targets[0], 500, false, {}, 343);
-        progress.recordAttempt(targets[0], std::nullopt, true, {QStringLiteral("r")}, 343);
-        progress.recordAttempt(targets[2], 250, false, {}, 343);
+        progress.recordAttempt(targets[0], 300, false, {});
+        progress.recordAttempt(targets[0], 500, false, {});
+        progress.recordAttempt(targets[0], std::nullopt, true, {QStringLiteral("r")});
+        progress.recordAttempt(targets[2], 250, false, {});
         SessionRecord s;
         s.start = QDateTime(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
         s.end = QDateTime(QDate(2026, 6, 1), QTime(8, 5), Qt::UTC);
