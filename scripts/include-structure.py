@@ -23,6 +23,7 @@ LEVELS = {
     "controls": 1,
     "platform": 1,
     "pad": 1,
+    "optimise": 2,
     "app": 2,
     "window": 3,
     "tabletool": 3,

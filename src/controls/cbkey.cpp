@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Painting, captions and clicks of a pad key (cbkey).
+// Painting, captions and clicks of a pad key (cbkey), and what screen readers hear of it.
 #include "controls/cbkey.h"
 
-#include "controls/accessibility.h"
 #include "controls/shownname.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontInfo>
@@ -28,6 +28,53 @@ constexpr qreal kCornerRadius = 1.5;
 // rather than left or high.
 int whole(qreal v) {
     return static_cast<int>(std::floor(v + 0.5));
+}
+
+class CbkeyAccessible : public QAccessibleWidget {
+public:
+    explicit CbkeyAccessible(cbkey* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return key()->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = key()->lit;
+        s.pressed = key()->lit;
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    // A screen reader's press means the same as a click: the owner decides
+    // what it does.
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            emit key()->action(key());
+    }
+
+private:
+    cbkey* key() const { return static_cast<cbkey*>(widget()); }
+};
+
+QAccessibleInterface* controlsFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("chordmap::cbkey") && object && object->isWidgetType())
+        return new CbkeyAccessible(static_cast<cbkey*>(object));
+    return nullptr;
+}
+
+// Makes screen readers see a cbkey as a push button named by its shown
+// caption and checked while lit. Safe to call any number of times.
+void installControlsAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(controlsFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace

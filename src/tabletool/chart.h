@@ -24,4 +24,10 @@ std::optional<ChartFormat> chartFormatFor(const QString& path);
 bool writeChart(const ChordTable& table, const QString& path, const ChartOptions& options,
                 QString* error);
 
+// writeChart, as chordmap-table's commands are handed it. The renderer lives
+// in a library of its own (Qt Gui and Svg), so that the other commands are
+// built and tested on Qt Core alone, and get none.
+using ChartWriter = bool (*)(const ChordTable& table, const QString& path,
+                             const ChartOptions& options, QString* error);
+
 } // namespace chordmap

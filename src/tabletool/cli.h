@@ -4,20 +4,11 @@
 #pragma once
 
 #include "tabletool/chart.h"
+#include "tabletool/exitstatus.h"
 
 #include <QStringList>
 
 namespace chordmap {
-
-// Exit statuses of chordmap-table.
-constexpr int kExitSuccess = 0;
-constexpr int kExitFindings = 1; // check found an error or a warning; a name matched nothing
-constexpr int kExitFailure = 2;  // a usage error, or a table that cannot be read or written
-
-// The chart renderer. It lives in a library of its own (Qt Gui and Svg),
-// so that the other commands are built and tested on Qt Core alone.
-using ChartWriter = bool (*)(const ChordTable& table, const QString& path,
-                             const ChartOptions& options, QString* error);
 
 // True when the command line runs `chart`, the one command that draws and
 // so needs a QGuiApplication. Decided from argv before any application

@@ -11,6 +11,24 @@ namespace {
 // The options several commands share.
 constexpr OptionSpec kOutput{"o,output", "OUT", nullptr};
 
+// How import and check --against read a firmware keymap.
+constexpr OptionSpec kFrom{
+    "from", "FIRMWARE",
+    QT_TRANSLATE_NOOP("chordmap::TableTool",
+                      "The keymap's firmware: zmk, qmk, kanata or vial; without it, from the "
+                      "keymap's extension (.keymap, .dtsi, .c, .def, .kbd, .vil).")};
+constexpr OptionSpec kKeymapPositions{
+    "positions", "P0,...,P15",
+    QT_TRANSLATE_NOOP("chordmap::TableTool",
+                      "With a keymap: where pad keys 0-15 are on the board, as export takes "
+                      "them (numbers for QMK up to 9999, and for Vial places in the layout's "
+                      "matrix, row by row).")};
+constexpr OptionSpec kLayer{
+    "layer", "N",
+    QT_TRANSLATE_NOOP("chordmap::TableTool",
+                      "With a keymap: the layer read as the base layer, name row 1 (default "
+                      "0).")};
+
 constexpr const char* kCheckDescription = QT_TRANSLATE_NOOP(
     "chordmap::TableTool",
     "Reports every finding about a table file, one per line as FILE:LINE: SEVERITY: MESSAGE "
@@ -32,10 +50,12 @@ constexpr const char* kExportDescription = QT_TRANSLATE_NOOP(
     "Writes the table as JSON or CSV, for scripts and spreadsheets, or as a ZMK keymap, a QMK "
     "keymap.c or a kanata configuration for a 16-key pad.");
 
-constexpr const char* kImportDescription =
-    QT_TRANSLATE_NOOP("chordmap::TableTool", "Makes a table file from JSON or CSV as export "
-                                             "writes them. Bad input writes nothing and exits "
-                                             "with 2.");
+constexpr const char* kImportDescription = QT_TRANSLATE_NOOP(
+    "chordmap::TableTool",
+    "Makes a table file from JSON or CSV as export writes them. Bad input writes nothing and "
+    "exits with 2. With --from, or for a keymap ending in .keymap, .dtsi, .c, .def, .kbd or "
+    ".vil, reads the chords of a ZMK, QMK, kanata or Vial keymap instead: what it cannot read "
+    "is listed on standard error with its line; exits with 1 when no chord could be imported.");
 
 constexpr const char* kStatsDescription = QT_TRANSLATE_NOOP(
     "chordmap::TableTool",
@@ -49,6 +69,12 @@ constexpr const char* kFreeDescription = QT_TRANSLATE_NOOP(
     "for a single key, 1 for neighbours in a row, 2 for neighbours in a column or a 2 x 2 "
     "block and 5 for any other shape, plus 8 when the chord would contain, or lie inside, a "
     "chord in use. The window's Suggest chord offers them in this order.");
+
+constexpr const char* kOptimiseDescription = QT_TRANSLATE_NOOP(
+    "chordmap::TableTool",
+    "Suggests a faster table from the user's own measured times: the cost is the expected time "
+    "per character of text; the search is exact without transitions and anneals with them. "
+    "Prints the cost before and after and the moves; -o writes the suggested table.");
 
 // A new command is one entry here and one file under commands/ (see the
 // README, "Working on the code"). The order is the one in which messages
@@ -70,7 +96,15 @@ const QList<Command> kCommands = {
                  {"verbose", nullptr,
                   QT_TRANSLATE_NOOP("chordmap::TableTool",
                                     "Ends the text form with a line that counts the "
-                                    "findings, also when there are none.")}},
+                                    "findings, also when there are none.")},
+                 {"against", "KEYMAP",
+                  QT_TRANSLATE_NOOP("chordmap::TableTool",
+                                    "Compares the table with the chords of a ZMK, QMK, kanata "
+                                    "or Vial keymap and lists each chord that differs "
+                                    "(missing, extra, types something else).")},
+                 kFrom,
+                 kKeymapPositions,
+                 kLayer},
      .run = runCheck},
     {.name = "lookup",
      .helpRows = {{"lookup FILE NAME...",
@@ -141,7 +175,10 @@ const QList<Command> kCommands = {
      .run = runExport},
     {.name = "import",
      .helpRows = {{"import IN -o OUT.cbt",
-                   QT_TRANSLATE_NOOP("chordmap::TableTool", "a table file from JSON or CSV")}},
+                   QT_TRANSLATE_NOOP("chordmap::TableTool", "a table file from JSON or CSV")},
+                  {"import KEYMAP --from zmk|qmk|kanata|vial",
+                   QT_TRANSLATE_NOOP("chordmap::TableTool",
+                                     "a table file from a keymap's chords [-o OUT]")}},
      .description = kImportDescription,
      .operand = {"IN",
                  QT_TRANSLATE_NOOP("chordmap::TableTool",
@@ -151,9 +188,12 @@ const QList<Command> kCommands = {
                   QT_TRANSLATE_NOOP("chordmap::TableTool",
                                     "json or csv; needed for - and for an IN that ends in "
                                     "neither.")},
-                 kOutput.withHelp(
-                     QT_TRANSLATE_NOOP("chordmap::TableTool",
-                                       "The table file to write (.cbt); - for standard output."))},
+                 kOutput.withHelp(QT_TRANSLATE_NOOP(
+                     "chordmap::TableTool", "The table file to write (.cbt); - for standard output "
+                                            "(a keymap's table goes there without -o).")),
+                 kFrom,
+                 kKeymapPositions,
+                 kLayer},
      .prepare = prepareImport,
      .run = runImport},
     {.name = "stats",
@@ -178,6 +218,56 @@ const QList<Command> kCommands = {
                                     "How many chords to list (default 20); 0 lists all."),
                   "20"}},
      .run = runFree},
+    {.name = "optimise",
+     .alias = "optimize",
+     .helpRows = {{"optimise FILE [-o OUT.cbt]",
+                   QT_TRANSLATE_NOOP("chordmap::TableTool", "a faster table from measured times")}},
+     .description = kOptimiseDescription,
+     .flags = kTextOrJson,
+     .options =
+         {{"progress", "PROGRESS",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "The trainer's progress database (or an older progress file) "
+                             "to take times from; without it and --times, the trainer's "
+                             "own database.")},
+          {"times", "TIMES",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "A CSV of measured times: CHORD,MS and CHORD,CHORD,MS lines.")},
+          {"text", "CORPUS",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "A UTF-8 text whose characters and pairs to count; without it, "
+                             "English letter and pair frequencies.")},
+          {"moves", "K",
+           QT_TRANSLATE_NOOP("chordmap::TableTool", "Changes the chords of at most K slots.")},
+          {"keep", "NAMES",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "Names whose slots never move, joined by commas.")},
+          {"unpin", "NAMES",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "Shift, Num or special names (Space, Enter, ...) that may move "
+                             "after all, joined by commas.")},
+          {"seed", "N",
+           QT_TRANSLATE_NOOP("chordmap::TableTool", "The seed of the annealing (default 1)."), "1"},
+          {"transitions", nullptr,
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "Counts the time between chords too (the default when any "
+                             "transition was measured).")},
+          {"no-transitions", nullptr,
+           QT_TRANSLATE_NOOP("chordmap::TableTool", "Counts each chord's own time only.")},
+          {"allow-contained", nullptr,
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "Lets a move bring in a chord that holds, or lies inside, "
+                             "another chord.")},
+          {"max-keys", "N",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "The most keys of a chord a move brings in, 1 to 4 (default "
+                             "4)."),
+           "4"},
+          kOutput.withHelp(QT_TRANSLATE_NOOP(
+              "chordmap::TableTool",
+              "The suggested table to write (.cbt); never FILE; - for standard output."))},
+     .prepare = prepareOptimise,
+     .run = runOptimise},
 };
 
 } // namespace
@@ -188,7 +278,8 @@ const QList<Command>& commandTable() {
 
 const Command* findCommand(const QString& name) {
     for (const Command& command : commandTable()) {
-        if (name == QLatin1String(command.name))
+        if (name == QLatin1String(command.name) ||
+            (command.alias && name == QLatin1String(command.alias)))
             return &command;
     }
     return nullptr;

@@ -3,7 +3,7 @@
 // Finds chordmap-table-chart and replaces this process with it.
 #include "tabletool/drawhelper.h"
 
-#include "tabletool/cli.h"
+#include "tabletool/exitstatus.h"
 
 #include <QFile>
 #include <QFileInfo>

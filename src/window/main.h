@@ -1,6 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls, handlers and the table model it coordinates.
+//
+// The controls keep the names the window's users and older setups know
+// them by; what each one is on screen:
+//   TabPanel1   the tabs on the left: Keyboard (the pad), Keys, Help
+//   pix(0-15)   the 16 keys of the pad, row by row from the top left; a click
+//               lights or darkens a key of the chord being defined
+//   l1(0-32)    the chord labels in the gaps and corners between pad keys,
+//               naming the two- and four-key chords (numbered as in
+//               table/labelnumbers.h)
+//   kshift      the Shift key under the pad: the pad shows name row 2
+//   knum        the Num key beside it: the pad shows name row 1
+//   cbkey2      the "space" key under the pad: types a space into TextArea1
+//   GroupBox1   the "Normal/Patter Define" box under the keys, holding:
+//     rbmode(0) the Normal and rbmode(1) the Define radio button: the mode
+//     kset      Set: stores the lit keys as the chord of the picked slot
+//     ktest     Test: types what the lit chord stands for (row 1, row 0 after
+//               Shift) into TextArea1
+//     kedit     Edit (Define only): lets every cell of the lists be edited
+//   lb1(0-3)    the four character lists in the middle, eight slots side by
+//               side each, name rows 0 to 3 of a slot under each other
+//               (lb1(4) and lb1(5) exist but stay hidden)
+//   pix2(i)     the small squares under each list picturing each slot's
+//               chord, 16 per slot, painted by one GridStrip
+//   TextArea1   the test area on the right, where Test and space type
+//   TextArea2   the text of the Help tab
+//   TextArea3   the list of special key names on the Keys tab
+//   kcopy       Copy to Clipboard, under the test area
+//   kclear      Clear, beside it: empties the test area
 #pragma once
 
 #include "table/chords.h"

@@ -4,6 +4,7 @@
 // confidence, knowing and what it still needs, unlocking and the weighted
 // draw.
 #include "practice/core/learn.h"
+#include "practice/core/unlockreport.h"
 #include "practicefixture.h"
 #include "progress/progress.h"
 #include "support/coremain.h"
@@ -253,6 +254,36 @@ private slots:
         // Never practised: everything is still to do.
         QCOMPARE(chordmap::knownGap(nullptr, 400).attemptsNeeded, kKnownAttempts);
         QCOMPARE(chordmap::knownGap(nullptr, 400).closeness, 0.0);
+    }
+
+    void waitLineSaysWhatIsMissing() {
+        const QList<Target> targets = practiceTargets(testing::practiceTable());
+        Progress progress;
+        const Unlocking unlocking(&targets, &progress, englishLetterFrequencies(), 175);
+        const QList<int> first = unlocking.order().mid(0, 6);
+        const auto answer = [&](int n, std::optional<int> ms, bool missed) {
+            for (int i = 0; i < 10; ++i)
+                progress.recordAttempt(targets[first[n]], missed ? std::nullopt : ms, missed, {});
+        };
+        answer(0, 300, false); // e: known
+        answer(1, 300, false); // t: right, then wrong five times
+        for (int i = 0; i < 5; ++i)
+            progress.recordAttempt(targets[first[1]], std::nullopt, true, {});
+        answer(2, 1200, false); // A: 1.2 s against 1 s
+        for (int n = 3; n < 6; ++n) {
+            progress.recordAttempt(targets[first[n]], 300, false, {});
+            progress.recordAttempt(targets[first[n]], 300, false, {});
+        }
+        QCOMPARE(unlocking.blockers(), first.mid(1));
+        QCOMPARE(unlockWaitText(unlocking, targets, 2),
+                 QStringLiteral("Next: Shift+Tab, once these are known: t: 8 more right needed "
+                                "\u00b7 A: 20 % too slow and 3 more"));
+        QCOMPARE(unlockWaitText(unlocking, targets, 3).section(QStringLiteral(" \u00b7 "), 2),
+                 QStringLiteral("E: 3 more tries and 2 more"));
+        const QList<UnlockCell> cells = unlockCells(unlocking, targets);
+        QCOMPARE(cells.size(), 6);
+        QCOMPARE(cells[0], (UnlockCell{QStringLiteral("e"), 1.0, true}));
+        QCOMPARE(cells[3].closeness, 0.4);
     }
 
     void furtherFromKnownWeighsMore() {

@@ -77,6 +77,11 @@ private slots:
         QCOMPARE(tally.prompts(), 0);
         QCOMPARE(sessionSummaryText(tally, 0),
                  QStringLiteral("Session ended before any prompt was answered."));
+        tally.wrongKey(target(QStringLiteral("e"), 0));
+        tally.wrongKey(target(QStringLiteral("e"), 0));
+        QCOMPARE(sessionSummaryText(tally, 0),
+                 QStringLiteral("Session ended before any prompt was answered, after 2 wrong "
+                                "keys."));
     }
 
     void summaryOfAReview() {

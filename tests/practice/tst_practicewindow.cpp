@@ -7,6 +7,8 @@
 #include "support/testfiles.h"
 #include "support/testmain.h"
 
+#include "optimise/progresstimes.h"
+#include "optimise/suggestion.h"
 #include "practice/core/options.h"
 #include "practice/window/drillview.h"
 #include "practice/window/firstrunpage.h"
@@ -16,10 +18,12 @@
 #include "practice/window/practicewindow.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statsview.h"
+#include "practice/window/unlockview.h"
 #include "progress/faultyvfs.h"
 #include "progress/progressdb.h"
 #include "progress/progressfile.h"
 #include "progress/tablekey.h"
+#include "table/textformat.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -357,6 +361,27 @@ private slots:
         QCOMPARE(saved->sessions().constFirst().misses, 1);
     }
 
+    // The Statistics page's faster table comes from the optimiser, fed
+    // with what the window has measured.
+    void statisticsSuggestAFasterTable() {
+        const QString path = writeTable(lettersTable());
+        auto w = open(path);
+        for (int i = 0; i < 8; ++i)
+            typeTarget(*w);
+        w->showStatistics();
+        const QString shown = w->statsView()->suggestionLabel()->text();
+        const ChordTable table = readTable(testing::readAll(path));
+        const Measurements measured =
+            measurementsFromProgress(w->store()->progress(), shiftChordOf(table));
+        QVERIFY(!measured.chords.isEmpty());
+        QCOMPARE(shown, suggestionText(suggestTable(table, measured)));
+        QVERIFY2(shown.startsWith(QStringLiteral("With the suggested table: ")) ||
+                     shown.startsWith(QStringLiteral("The table is the fastest")),
+                 qPrintable(shown));
+        QVERIFY(!shown.contains(QStringLiteral("nothing measured")));
+        QVERIFY(shown.count(u'\n') <= kSuggestedMoves);
+    }
+
     void statisticsShowTheMiss() {
         auto w = open(writeTable(lettersTable()));
         const Target target = *w->drill()->currentTarget();
@@ -513,6 +538,28 @@ private slots:
         QVERIFY2(view(*w)->result()->text().contains(QStringLiteral(". New target: ")),
                  qPrintable(view(*w)->result()->text()));
         QVERIFY(view(*w)->figures()->text().contains(QStringLiteral("7 of 12 targets unlocked")));
+    }
+
+    void unlockStripShowsEachTargetAndWhatTheNextWaitsFor() {
+        auto w = open(writeTable(fixtureTable()));
+        UnlockView* strip = w->unlockView();
+        QVERIFY(strip->isVisible());
+        // Nothing typed yet: six targets, none known, each still to be tried.
+        QCOMPARE(strip->cells().size(), 6);
+        QVERIFY(std::none_of(strip->cells().begin(), strip->cells().end(),
+                             [](const UnlockCell& c) { return c.known; }));
+        const QString first = strip->waitLine()->text();
+        QVERIFY2(first.startsWith(QStringLiteral("Next: ")) &&
+                     first.contains(QStringLiteral("5 more tries")),
+                 qPrintable(first));
+        // The strip and its line follow the answers, up to the unlock.
+        QVERIFY(answerUntil(*w, [&](const Target&) { return w->drill()->unlockedCount() > 6; }));
+        QCOMPARE(strip->cells().size(), 7);
+        QCOMPARE(std::count_if(strip->cells().begin(), strip->cells().end(),
+                               [](const UnlockCell& c) { return c.known; }),
+                 6);
+        QVERIFY(strip->waitLine()->text() != first);
+        QVERIFY(!strip->accessibleDescription().isEmpty());
     }
 
     void progressIsSavedAtCloseAndFoundAgain() {

@@ -186,6 +186,30 @@ private slots:
                  QStringLiteral("0.40"));
     }
 
+    void recallNowIsAColumn() {
+        TargetStatsModel model;
+        TargetRow reviewed = row(QStringLiteral("e"), 5, 0, 300.0, 1.2);
+        reviewed.recall = 0.873;
+        TargetRow fading = row(QStringLiteral("t"), 5, 0, 300.0, 1.2);
+        fading.recall = 0.41;
+        model.setRows({reviewed, fading, row(QStringLiteral("a"), 3, 0, 500.0, 0.8)});
+        QCOMPARE(model.headerData(TargetStatsModel::Recall, Qt::Horizontal).toString(),
+                 QStringLiteral("Recall now"));
+        QCOMPARE(model.index(0, TargetStatsModel::Recall).data().toString(),
+                 QStringLiteral("87 %"));
+        QCOMPARE(model.index(2, TargetStatsModel::Recall).data().toString(),
+                 QStringLiteral("\u2013"));
+        TargetSortModel sorted;
+        sorted.setSourceModel(&model);
+        sorted.sort(TargetStatsModel::Recall, Qt::AscendingOrder);
+        QCOMPARE(sorted.index(0, TargetStatsModel::Target).data().toString(), QStringLiteral("t"));
+        // The statistics carry it from the engine's figures.
+        TargetStats s;
+        s.target.name = QStringLiteral("e");
+        s.retrievability = 0.5;
+        QCOMPARE(statsPicture({s}, {}, 400).targets.first().recall, std::optional<double>(0.5));
+    }
+
     void rowZeroTargetsAreMarked() {
         TargetStatsModel model;
         TargetRow r = row(QStringLiteral("E"), 1, 0, 300.0, 1.0);

@@ -119,7 +119,13 @@ QString sessionSummaryText(const SessionTally& tally, double cpm,
     QStringList lines;
     const int prompts = tally.prompts();
     if (prompts == 0) {
-        lines << tr("Session ended before any prompt was answered.");
+        const int wrong = tally.wrongKeys();
+        lines << (wrong == 0   ? tr("Session ended before any prompt was answered.")
+                  : wrong == 1 ? tr("Session ended before any prompt was answered, after 1 "
+                                    "wrong key.")
+                               : tr("Session ended before any prompt was answered, after %1 "
+                                    "wrong keys.")
+                                     .arg(wrong));
     } else {
         const int right = tally.rightFirstTime();
         const QString promptCount = prompts == 1 ? tr("1 prompt") : tr("%1 prompts").arg(prompts);

@@ -24,6 +24,7 @@ class QTabBar;
 namespace chordmap {
 
 class DrillView;
+class UnlockView;
 class FirstRunPage;
 class StatsView;
 struct KeyPress;
@@ -44,6 +45,8 @@ public:
     ~PracticeWindow() override;
 
     DrillView* drillView() const { return m_drillView; }
+    // Learn mode's unlocked targets and the next unlock's line.
+    UnlockView* unlockView() const { return m_unlockView; }
     // The first page, built when first shown; null until then.
     FirstRunPage* firstRunPage() const { return m_firstRun; }
     // The statistics page is built when it is first shown, so that the
@@ -98,7 +101,7 @@ protected:
 private:
     void startDrill(const PracticeSetup& setup);
     void closeDrill();
-    void showFirstRun(const QString& why);
+    void showFirstRun(const QString& why, bool problem = true);
     void handleKey(const KeyPress& press);
     bool answers(const KeyPress& press) const;
     void showPrompt();
@@ -122,6 +125,7 @@ private:
     QStackedWidget* m_pages;
     QWidget* m_practicePage;
     DrillView* m_drillView;
+    UnlockView* m_unlockView = nullptr;
     QWidget* m_statsPage;
     FirstRunPage* m_firstRun = nullptr; // built when first shown
     StatsView* m_statsView = nullptr;

@@ -36,6 +36,7 @@ StatsPicture statsPicture(const QList<TargetStats>& stats, const QList<SessionRe
         row.misses = s.misses;
         row.medianMs = s.medianMs;
         row.confidence = s.confidence;
+        row.recall = s.retrievability;
         picture.targets.append(row);
     }
 

@@ -43,6 +43,8 @@ QVariant TargetStatsModel::data(const QModelIndex& index, int role) const {
             return r.medianMs ? QVariant(*r.medianMs) : QVariant();
         case Confidence:
             return r.confidence ? QVariant(*r.confidence) : QVariant();
+        case Recall:
+            return r.recall ? QVariant(*r.recall) : QVariant();
         }
         return {};
     }
@@ -65,6 +67,9 @@ QVariant TargetStatsModel::data(const QModelIndex& index, int role) const {
     case Confidence:
         return r.confidence ? QVariant(QString::number(*r.confidence, 'f', 2))
                             : QVariant(QStringLiteral("\u2013"));
+    case Recall:
+        return r.recall ? QVariant(tr("%1 %").arg(qRound(*r.recall * 100)))
+                        : QVariant(QStringLiteral("\u2013"));
     }
     return {};
 }
@@ -85,6 +90,8 @@ QVariant TargetStatsModel::headerData(int section, Qt::Orientation orientation, 
         return tr("Median ms");
     case Confidence:
         return tr("Confidence");
+    case Recall:
+        return tr("Recall now");
     }
     return {};
 }

@@ -20,6 +20,7 @@ struct TargetRow {
     int misses = 0;
     std::optional<double> medianMs;
     std::optional<double> confidence;
+    std::optional<double> recall; // FSRS's retrievability now, 0-1; empty before any review
     bool operator==(const TargetRow&) const = default;
 };
 
@@ -30,7 +31,7 @@ class TargetStatsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Target, Keys, Attempts, Misses, MedianMs, Confidence, ColumnCount };
+    enum Column { Target, Keys, Attempts, Misses, MedianMs, Confidence, Recall, ColumnCount };
     static constexpr int SortRole = Qt::UserRole + 1;
 
     explicit TargetStatsModel(QObject* parent = nullptr);

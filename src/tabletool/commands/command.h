@@ -3,7 +3,7 @@
 // What a command of chordmap-table is: its entry in the command table, and
 // the one invocation that the shared runner hands it.
 //
-// A new command NAME is one entry in commandTable() (commandtable.cpp: its
+// A new command NAME is one entry in the command table (commandtable.cpp: its
 // name, help lines, description, operand, flags and options, and its two
 // hooks) and one file, commands/NAME.cpp, that defines the hooks declared at
 // the end of this header; the file goes into src/tabletool/CMakeLists.txt.
@@ -12,7 +12,8 @@
 
 #include "table/chordtable.h"
 #include "table/files.h"
-#include "tabletool/cli.h"
+#include "tabletool/chart.h"
+#include "tabletool/exitstatus.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>
@@ -129,8 +130,9 @@ enum CommandFlag {
 // calls `prepare` and `run`; see runCommand() for the order.
 struct Command {
     const char* name;
-    QList<HelpRow> helpRows; // the command's lines in chordmap-table --help
-    const char* description; // the first lines of COMMAND --help (QT_TRANSLATE_NOOP)
+    const char* alias = nullptr; // another spelling the command answers to, or nullptr
+    QList<HelpRow> helpRows;     // the command's lines in chordmap-table --help
+    const char* description;     // the first lines of COMMAND --help (QT_TRANSLATE_NOOP)
     Operand operand = kTableFile;
     // What may follow the operand (lookup's NAMEs); no name: nothing may.
     Operand more = {nullptr, nullptr, nullptr};
@@ -184,5 +186,7 @@ int prepareImport(Invocation& invocation);
 int runImport(Invocation& invocation);
 int runStats(Invocation& invocation);
 int runFree(Invocation& invocation);
+int prepareOptimise(Invocation& invocation);
+int runOptimise(Invocation& invocation);
 
 } // namespace chordmap
