@@ -271,13 +271,18 @@ private:
 
 Assignment solveSlotBySlot(const AssignmentProblem& problem) {
     if (problem.weights.isEmpty())
-        return {{}, 0, true, 0};
-    return Search(problem).run();
+        return {};
+    Assignment result = Search(problem).run();
+    result.method = Assignment::Method::SlotBySlot;
+    return result;
 }
 
 Assignment solveAssignment(const AssignmentProblem& problem) {
-    if (problem.weights.isEmpty())
-        return {{}, 0, true, 0};
+    if (problem.weights.isEmpty()) {
+        Assignment none;
+        none.proven = true;
+        return none;
+    }
     if (problem.maxMoves < 0 || problem.maxMoves >= problem.weights.size())
         return solveChordSet(problem);
     const int n = int(problem.weights.size());
@@ -288,7 +293,9 @@ Assignment solveAssignment(const AssignmentProblem& problem) {
         --limited.maxMoves;
     AssignmentProblem widened = problem;
     widened.start = solveByMovedSets(limited).chords;
-    return Search(widened).run();
+    Assignment result = Search(widened).run();
+    result.method = Assignment::Method::SlotBySlot;
+    return result;
 }
 
 } // namespace chordmap

@@ -37,6 +37,9 @@ struct Assignment {
     QList<int> chords; // per movable slot
     double cost = 0;
     bool proven = false; // the search ran to its end: the cost is the optimum
+    // Which search found it.
+    enum class Method { ChordSet, MovedSets, SlotBySlot };
+    Method method = Method::ChordSet;
     qint64 nodes = 0;
 };
 

@@ -84,6 +84,7 @@ public:
         Assignment result;
         result.chords = m_p.current;
         result.proven = true;
+        result.method = Assignment::Method::MovedSets;
         double best = m_keepCost;
         const int limit = std::min(m_p.maxMoves, m_n);
         QList<int> members;

@@ -96,6 +96,7 @@ OptimiseResult optimiseTable(const ChordTable& table, const Demand& demand, cons
     problem.allowContained = options.allowContained;
     const Assignment exact = solveAssignment(problem);
     result.proven = exact.proven;
+    result.method = exact.method;
     result.nodes = exact.nodes;
 
     SlotChords chords = original;

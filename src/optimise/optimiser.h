@@ -3,6 +3,7 @@
 // The whole optimisation: which slots may move, the exact search, the annealing and the moves.
 #pragma once
 
+#include "optimise/assignment.h"
 #include "optimise/cost.h"
 
 #include <QList>
@@ -47,6 +48,7 @@ struct OptimiseResult {
     bool restsOnDefaults = false;
     bool transitions = false;
     bool proven = true; // the exact part ran to its end
+    Assignment::Method method = Assignment::Method::ChordSet;
     qint64 nodes = 0;
     int annealSteps = 0; // 0: no annealing
     QList<CharWeight> untypable;

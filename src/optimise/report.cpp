@@ -50,6 +50,33 @@ QString slotLabel(const SlotMove& move) {
     return tr("%1 (slot %2)").arg(names).arg(move.slot);
 }
 
+// How the exact part worked, in words: which search handled the coupling.
+QString methodText(const OptimiseResult& r, int maxMoves) {
+    switch (r.method) {
+    case Assignment::Method::ChordSet:
+        return tr("branch and bound over the set of chords");
+    case Assignment::Method::MovedSets:
+        return tr("every set of %1 slots that may move, each by a branch and bound over the "
+                  "chords left to it")
+            .arg(maxMoves);
+    case Assignment::Method::SlotBySlot:
+        break;
+    }
+    return tr("branch and bound slot by slot");
+}
+
+QString methodKey(Assignment::Method method) {
+    switch (method) {
+    case Assignment::Method::ChordSet:
+        return QStringLiteral("chord set");
+    case Assignment::Method::MovedSets:
+        return QStringLiteral("moved sets");
+    case Assignment::Method::SlotBySlot:
+        break;
+    }
+    return QStringLiteral("slot by slot");
+}
+
 QJsonObject costJson(double msPerChar) {
     return {{QStringLiteral("msPerCharacter"), msPerChar},
             {QStringLiteral("charactersPerMinute"), charactersPerMinute(msPerChar)}};
@@ -91,10 +118,12 @@ QByteArray optimiseReportText(const OptimiseResult& r, const ReportSources& s) {
                .arg(r.modelledChords)
                .arg(r.measuredTransitions)
                .arg(s.times.isEmpty() ? tr("no times") : s.times, s.frequencies);
-    QString search = r.proven ? tr("search: exact (branch and bound, %1 nodes)").arg(r.nodes)
-                              : tr("search: branch and bound stopped after %1 nodes; the "
-                                   "result is the best found, not proven the best")
-                                    .arg(r.nodes);
+    QString search =
+        r.proven ? tr("search: exact (%1, %2 nodes)").arg(methodText(r, s.maxMoves)).arg(r.nodes)
+                 : tr("search: %1 stopped after %2 nodes; the result is the best "
+                      "found, not proven the best")
+                       .arg(methodText(r, s.maxMoves))
+                       .arg(r.nodes);
     if (r.transitions)
         search += tr(", then annealing with transitions (%1 steps, seed %2)")
                       .arg(r.annealSteps)
@@ -137,7 +166,7 @@ QByteArray optimiseReportJson(const OptimiseResult& r, const ReportSources& s) {
                       {QStringLiteral("times"), s.times},
                       {QStringLiteral("frequencies"), s.frequencies},
                       {QStringLiteral("transitions"), r.transitions}};
-    QJsonObject search{{QStringLiteral("method"), QStringLiteral("branch and bound")},
+    QJsonObject search{{QStringLiteral("method"), methodKey(r.method)},
                        {QStringLiteral("proven"), r.proven},
                        {QStringLiteral("nodes"), double(r.nodes)},
                        {QStringLiteral("annealingSteps"), r.annealSteps},

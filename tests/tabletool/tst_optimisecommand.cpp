@@ -288,6 +288,75 @@ private slots:
         QVERIFY(basis.value("times").toString().contains(QStringLiteral("chordmap-practice")));
     }
 
+    // What --max-keys, --unpin, --allow-contained and the two transition
+    // switches change in the JSON report.
+    void optionsInTheReport() {
+        const QString in = examples() + QStringLiteral("/full.cbt");
+        auto report = [&](const QStringList& more) {
+            const ToolRun run = tool(
+                QStringList{"optimise", "--times", "times.csv", "--format", "json", in} + more);
+            [&] { QCOMPARE(run.exitCode, 0); }();
+            return QJsonDocument::fromJson(run.out).object();
+        };
+        const QJsonObject plain = report({});
+        QCOMPARE(plain.value("search").toObject().value("movableSlots").toInt(), 26);
+        QCOMPARE(plain.value("search").toObject().value("method").toString(),
+                 QStringLiteral("chord set"));
+        QCOMPARE(report({"--moves", "2"}).value("search").toObject().value("method").toString(),
+                 QStringLiteral("moved sets"));
+        QCOMPARE(report({"--unpin", "Space,Tab"})
+                     .value("search")
+                     .toObject()
+                     .value("movableSlots")
+                     .toInt(),
+                 28);
+        // One key at most for every chord a move brings in.
+        for (const QJsonValue& m : report({"--max-keys", "1"}).value("moves").toArray()) {
+            const QString to = m.toObject().value("toKeys").toString();
+            QVERIFY2(!to.contains(u'+') ||
+                         readTable(readAll(in)).slotOf(m.toObject().value("to").toString()) >= 0,
+                     qPrintable(to));
+        }
+        // More freedom never costs more.
+        const double after = plain.value("after").toObject().value("msPerCharacter").toDouble();
+        const double contained = report({"--allow-contained"})
+                                     .value("after")
+                                     .toObject()
+                                     .value("msPerCharacter")
+                                     .toDouble();
+        QVERIFY(contained <= after + 1e-9);
+        QCOMPARE(plain.value("basis").toObject().value("transitions").toBool(), false);
+        QCOMPARE(report({"--transitions"}).value("basis").toObject().value("transitions").toBool(),
+                 true);
+        // A measured transition turns them on, unless told not to.
+        writeAll(path("pairs.csv"), syntheticTimes() + "5,4,200\n");
+        const ToolRun withPairs =
+            tool({"optimise", "--times", "pairs.csv", "--format", "json", in});
+        QCOMPARE(QJsonDocument::fromJson(withPairs.out)
+                     .object()
+                     .value("basis")
+                     .toObject()
+                     .value("measuredTransitions")
+                     .toInt(),
+                 1);
+        QCOMPARE(QJsonDocument::fromJson(withPairs.out)
+                     .object()
+                     .value("basis")
+                     .toObject()
+                     .value("transitions")
+                     .toBool(),
+                 true);
+        const ToolRun without =
+            tool({"optimise", "--times", "pairs.csv", "--no-transitions", "--format", "json", in});
+        QCOMPARE(QJsonDocument::fromJson(without.out)
+                     .object()
+                     .value("basis")
+                     .toObject()
+                     .value("transitions")
+                     .toBool(),
+                 false);
+    }
+
 private:
     QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
     ToolRun tool(const QStringList& arguments) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace chordmap {
 
@@ -24,8 +25,15 @@ bool isIdentChar(QChar c) {
     return isIdentStart(c) || (c >= u'0' && c <= u'9');
 }
 
-constexpr const char* kLongPuncts[] = {
-    "...", "##", "&&", "||", "==", "!=", "<=", ">=", "<<", ">>", "->"};
+using namespace Qt::StringLiterals;
+constexpr QLatin1StringView kLongPuncts[] = {"..."_L1, "##"_L1, "&&"_L1, "||"_L1, "=="_L1, "!="_L1,
+                                             "<="_L1,  ">="_L1, "<<"_L1, ">>"_L1, "->"_L1};
+
+// The characters that start one of kLongPuncts.
+bool startsLongPunct(QChar c) {
+    return c == u'.' || c == u'#' || c == u'&' || c == u'|' || c == u'=' || c == u'!' ||
+           c == u'<' || c == u'>' || c == u'-';
+}
 
 } // namespace
 
@@ -48,6 +56,7 @@ QList<CToken> tokenizeC(const QString& text, int file, const QString& fileName,
                         QList<ImportFinding>* findings) {
     QList<CToken> tokens;
     const qsizetype n = text.size();
+    tokens.reserve(n / 4);
     qsizetype i = 0;
     int line = 1;
     bool lineStart = true;
@@ -156,11 +165,13 @@ QList<CToken> tokenizeC(const QString& text, int file, const QString& fileName,
             continue;
         }
         qsizetype length = 1;
-        for (const char* p : kLongPuncts) {
-            const QLatin1String punct(p);
-            if (QStringView(text).mid(i).startsWith(punct)) {
-                length = punct.size();
-                break;
+        if (startsLongPunct(c)) {
+            const QStringView rest = QStringView(text).mid(i, 3);
+            for (const QLatin1StringView punct : kLongPuncts) {
+                if (rest.startsWith(punct)) {
+                    length = punct.size();
+                    break;
+                }
             }
         }
         // A character outside the BMP is one token, not two halves.
@@ -218,7 +229,7 @@ private:
     void processFile(int file, const QString& text, const QString& canonical, int depth) {
         if (!canonical.isEmpty())
             m_includeStack.append(canonical);
-        const QList<CToken> tokens = tokenizeC(text, file, m_out.files[file], &m_out.findings);
+        QList<CToken> tokens = tokenizeC(text, file, m_out.files[file], &m_out.findings);
         QList<Conditional> conditionals;
         const auto active = [&] { return conditionals.isEmpty() || conditionals.last().active; };
         QList<CToken> run;
@@ -233,7 +244,7 @@ private:
                 i = end;
                 if (isDirective(directive)) {
                     if (!run.isEmpty()) {
-                        expandInto(run);
+                        expandInto(std::move(run));
                         run.clear();
                     }
                     handleDirective(directive, file, line, depth, &conditionals, active());
@@ -246,11 +257,11 @@ private:
                 continue;
             }
             if (active())
-                run.append(tokens[i]);
+                run.append(std::move(tokens[i]));
             ++i;
         }
         if (!run.isEmpty())
-            expandInto(run);
+            expandInto(std::move(run));
         for (const Conditional& c : conditionals)
             finding(file, c.line, tr("this #if has no #endif"));
         if (!canonical.isEmpty())
@@ -440,7 +451,7 @@ private:
                     return;
                 if (t.kind != CToken::Identifier || !m_pp.m_macros.contains(t.text) ||
                     isDisabled(t.text)) {
-                    out->append(t);
+                    out->append(std::move(t));
                     continue;
                 }
                 const Macro& macro = m_pp.m_macros[t.text];
@@ -498,7 +509,8 @@ private:
             while (!m_frames.isEmpty()) {
                 Frame& top = m_frames.last();
                 if (top.pos < top.tokens.size()) {
-                    *t = top.tokens[top.pos++];
+                    // Frames hold their own copies, read once: take the token.
+                    *t = std::move(top.tokens[top.pos++]);
                     return true;
                 }
                 if (m_frames.size() == 1)
@@ -542,6 +554,12 @@ private:
         }
 
         QList<CToken> expanded(const QList<CToken>& tokens, int depth) {
+            // Most arguments name no macro: nothing to expand.
+            const bool plain = std::none_of(tokens.begin(), tokens.end(), [&](const CToken& t) {
+                return t.kind == CToken::Identifier && m_pp.m_macros.contains(t.text);
+            });
+            if (plain)
+                return tokens;
             QList<CToken> out;
             Expansion inner(m_pp, tokens, disabledNow(), depth);
             inner.run(&out);
@@ -664,12 +682,11 @@ private:
                     .arg(m_limits.tokens));
     }
 
-    void expandInto(const QList<CToken>& run) {
-        QList<CToken> out;
-        Expansion expansion(*this, run, QStringList(), 0);
-        expansion.run(&out);
-        if (!m_stopped)
-            m_out.tokens.append(out);
+    // Expands a run of lines between directives straight into the output.
+    void expandInto(QList<CToken>&& run) {
+        m_out.tokens.reserve(m_out.tokens.size() + run.size());
+        Expansion expansion(*this, std::move(run), QStringList(), 0);
+        expansion.run(&m_out.tokens);
     }
 
     // --- #if expressions ---------------------------------------------------

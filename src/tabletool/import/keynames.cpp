@@ -343,12 +343,16 @@ namespace {
 // The special name that presses the key with Apple key code `code`: the
 // last of the names for it, since older spellings ("Crtl") come first.
 QString specialNameOfKeycode(int code) {
-    QString found;
-    for (const QString& name : specialNames()) {
-        if (specialKeycode(name) == code)
-            found = name;
-    }
-    return found;
+    static const QHash<int, QString> names = [] {
+        QHash<int, QString> hash;
+        for (const QString& name : specialNames()) {
+            const int keycode = specialKeycode(name);
+            if (keycode >= 0)
+                hash.insert(keycode, name); // a later name replaces an older one
+        }
+        return hash;
+    }();
+    return names.value(code);
 }
 
 QString tr(const char* text) {
@@ -401,7 +405,8 @@ QString nameOfOutput(const FirmwareOutput& output, int row, QString* why) {
     }
     const QString name = QString(QChar(output.shift ? key->shifted : key->plain));
     // The name must type the same key again, by the table's own rules.
-    const TestAction action = resolveTestName(name, defaultKeyTable());
+    static const QList<int> keytable = defaultKeyTable();
+    const TestAction action = resolveTestName(name, keytable);
     if (action.kind != TestAction::Press || action.key.keycode != key->appleKeycode ||
         (action.key.shift || shiftRow) != output.shift || action.key.option) {
         *why = tr("%1 has no name that Test types the same way").arg(keyWords(output));
