@@ -14,6 +14,7 @@
 #include "practice/window/firstrunpage.h"
 #include "practice/window/practicewindow.h"
 #include "practice/window/spokenlabel.h"
+#include "practice/window/statsview.h"
 #include "progress/progressdb.h"
 #include "progress/progressfile.h"
 
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
@@ -309,6 +311,15 @@ private slots:
         QCOMPARE(w->tabs()->currentIndex(), 1);
         QTest::keyClick(w.get(), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(w->tabs()->currentIndex(), 0);
+        // From the statistics' table of targets too, which keeps other keys.
+        QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(w->statsView());
+        QTableView* table = w->statsView()->findChild<QTableView*>();
+        QVERIFY(table);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w->tabs()->currentIndex(), 0);
+        QVERIFY(view->hasFocus());
         const QString result = view->result()->text();
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space})
             QTest::keyClick(view, key);
