@@ -104,8 +104,10 @@ QList<int> unlocksOf(const QList<Target>& targets, const Learner& learner, unsig
             drill.keystroke(Qt::Key_section, QStringLiteral("\u00a7"), at);
         }
         at += qint64(promptMs());
+        // Row 0 comes with Shift held, as the Shift chord leaves it.
+        const Qt::KeyboardModifiers shift = t->row == 0 ? Qt::ShiftModifier : Qt::NoModifier;
         const KeystrokeResult r =
-            drill.keystroke(t->isSpecial() ? t->qtKey : Qt::Key_A, t->text, at);
+            drill.keystroke(t->isSpecial() ? t->qtKey : Qt::Key_A, t->text, at, shift);
         if (r.unlocked) {
             unlocks.append(answered);
             if (unlocks.size() >= stopAfterUnlocks)

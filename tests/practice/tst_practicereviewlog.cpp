@@ -184,6 +184,37 @@ private slots:
         QVERIFY(compared >= 2);
     }
 
+    void reviewsOfTargetsNoTableHasAreKept() {
+        // A review of a chord that the table has since changed: the log keeps
+        // it, and the export of every table writes it.
+        ProgressDatabase db;
+        QVERIFY(db.open(childDatabase()).ok);
+        ReviewEntry old;
+        old.target = TargetKey{QStringLiteral("e"), 1, QStringLiteral("0000000000000011")};
+        old.atMs = 1767225600000; // 2026-01-01, before the others
+        old.rating = 3;
+        old.first = true;
+        old.durationMs = 700;
+        QString error;
+        QVERIFY2(db.appendReview(old, &error), qPrintable(error));
+        db.close();
+        const QString all = m_dir.filePath(QStringLiteral("all.csv"));
+        QCOMPARE(runPractice({"--export-reviews", all}).exitCode, 0);
+        QFile file(all);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<Row> rows = parseCsv(file.readAll());
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.first().card, reviewCardId(old.target));
+        QCOMPARE(rows.first().durationMs, 700);
+        // The table's own export leaves it out: it is no target of the table.
+        const QString mine = m_dir.filePath(QStringLiteral("mine.csv"));
+        QCOMPARE(runPractice({"--export-reviews", mine, m_table}).exitCode, 0);
+        QFile own(mine);
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        const QList<Row> ownRows = parseCsv(own.readAll());
+        QCOMPARE(ownRows.size(), rows.size() - 1);
+    }
+
     void cardIdsAreStableAndDistinct() {
         QSet<qint64> ids;
         for (const Target& t : m_targets) {

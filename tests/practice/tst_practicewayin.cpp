@@ -14,6 +14,7 @@
 #include "practice/window/firstrunpage.h"
 #include "practice/window/practicewindow.h"
 #include "practice/window/spokenlabel.h"
+#include "practice/window/statsview.h"
 #include "progress/progressdb.h"
 #include "progress/progressfile.h"
 
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
@@ -309,6 +311,15 @@ private slots:
         QCOMPARE(w->tabs()->currentIndex(), 1);
         QTest::keyClick(w.get(), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(w->tabs()->currentIndex(), 0);
+        // From the statistics' table of targets too, which keeps other keys.
+        QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(w->statsView());
+        QTableView* table = w->statsView()->findChild<QTableView*>();
+        QVERIFY(table);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w->tabs()->currentIndex(), 0);
+        QVERIFY(view->hasFocus());
         const QString result = view->result()->text();
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space})
             QTest::keyClick(view, key);
@@ -358,6 +369,31 @@ private slots:
                      QStringLiteral("\u2717 Wrong: you typed Space for Shift+Space"));
             QCOMPARE(*w->drill()->currentTarget(), target);
         }
+    }
+
+    // Shift+Tab comes as Backtab, as keyboards send it: the answer to a
+    // Tab after Shift. Plain Tab is not.
+    void tabAfterShiftIsBacktab() {
+        QStringList patterns = {pattern({0}), pattern({1})};
+        while (patterns.size() < 32)
+            patterns << pattern({});
+        auto w = open(writeTable(testing::tableText(
+            patterns, {QStringLiteral("Shift\t\tShift\t"), QStringLiteral("Tab\tTab\tTab\tTab")})));
+        Keyboard keys(w->drillView());
+        for (int i = 0; i < 2000; ++i) {
+            const Target* t = w->drill()->currentTarget();
+            QVERIFY(t);
+            if (t->row == 0)
+                break;
+            keys.press(Qt::Key_Tab, QStringLiteral("\t"));
+        }
+        QCOMPARE(w->drillView()->target()->text(), QStringLiteral("Shift+Tab"));
+        keys.press(Qt::Key_Tab, QStringLiteral("\t"));
+        QVERIFY(w->drill()->currentMissed());
+        keys.press(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        QVERIFY2(w->drillView()->result()->text().startsWith(
+                     QStringLiteral("\u2713 Right after a miss: Shift+Tab")),
+                 qPrintable(w->drillView()->result()->text()));
     }
 
     // End session sums the session up, in figures that match what was

@@ -178,6 +178,25 @@ void TestCheck::findings_data() {
     QTest::newRow("untypable-name in row 0")
         << withNameLine(2, "c\t\u20ac\tc\t\u20ac")
         << QStringList{summary("untypable-name", "warning", {2}, {36}, 36)} << "in row 0 of slot 2";
+    // Letters on the pad over the digits that Test types, as the old full
+    // table had them: one finding for the table, with the count, every
+    // slot and its name line; a row left empty on either side, and white
+    // space after a typed name, do not count.
+    {
+        QStringList names = letterNames();
+        names[0] = "a\tA\t1\t!";
+        names[1] = "b\tB\t2\t@";
+        names[2] = "c\tC\t3\t";   // row 0 empty: row 3 still differs
+        names[3] = "\t\td\tD";    // the pad shows nothing: no difference
+        names[4] = "e\tE\te\tE "; // white space after E: the same
+        names[5] = "f\tF\tf\t%";  // only row 2 differs from row 0
+        QTest::newRow("pad-and-test-differ: a count")
+            << tableFile(keyPatterns(), names)
+            << QStringList{summary("pad-and-test-differ", "info", {0, 1, 2, 5}, {34, 35, 36, 39},
+                                   34)}
+            << "4 slots show on the pad (rows 3 and 2) other names than Test, the trainer and the "
+               "exports type (rows 1 and 0); slot 0 shows \"a\" in row 3 and types \"1\" in row 1";
+    }
     // Rows 3 and 2 are only shown, and special names do type: only that
     // the pad shows other names is worth a word.
     QTest::newRow("rows 3 and 2 and special names are fine")

@@ -125,10 +125,9 @@ void TestExamples::mistakesAsTheReadmeShows() {
     QStringList kinds;
     for (const Finding& f : checkTable(readAll(QDir(fixtures).filePath("mine.cbt"))))
         kinds << f.kind;
-    QCOMPARE(kinds,
-             (QStringList{"duplicate-chord", "no-chord", "not-on-pad", "unknown-special-name",
-                          "pad-and-test-differ", "untypable-name", "untypable-name",
-                          "extra-fields"}));
+    QCOMPARE(kinds, (QStringList{"duplicate-chord", "no-chord", "not-on-pad",
+                                 "unknown-special-name", "pad-and-test-differ", "untypable-name",
+                                 "untypable-name", "extra-fields"}));
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestExamples)

@@ -378,6 +378,8 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     }
     if (m_answerKeys.contains(Qt::Key_Return))
         m_answerKeys.insert(Qt::Key_Enter);
+    if (m_answerKeys.contains(Qt::Key_Tab))
+        m_answerKeys.insert(Qt::Key_Backtab); // Shift+Tab
     m_tally.clear();
     m_reviewOutlook.reset();
     if (m_drill->mode() == PracticeMode::Review)
