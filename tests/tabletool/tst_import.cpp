@@ -681,6 +681,74 @@ private slots:
             describe(differs));
         QVERIFY2(differs.out.contains("[extra]"), describe(differs));
     }
+
+    // The forms each reader takes that the exports do not write: combos.def
+    // beside a keymap.c, kanata's defchordsv2, a ZMK sticky Shift of the
+    // keymap's own, and QMK's one-shot Shift.
+    void otherForms_data() {
+        QTest::addColumn<QStringList>("files"); // name, then its text, in pairs
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("chords");
+        const QString layout =
+            QStringLiteral("#include QMK_KEYBOARD_H\n#include \"g/keymap_combo.h\"\n"
+                           "const uint16_t PROGMEM keymaps[][MATRIX_ROWS][MATRIX_COLS] = {\n"
+                           "    [0] = LAYOUT(KC_A, KC_B, KC_C, OSM(MOD_LSFT))\n};\n");
+        const QString def = QStringLiteral("COMB(ab_esc, KC_ESC, KC_A, KC_B)\n"
+                                           "COMB(bc_excl, KC_EXLM, KC_B, KC_C)\n"
+                                           "SUBS(ac_str, \"hi\", KC_A, KC_C)\n");
+        QTest::newRow("qmk: combos.def beside keymap.c")
+            << QStringList{"keymap.c", layout, "combos.def", def} << "keymap.c"
+            << QStringList{"0=a/A", "1=b/B", "2=c/C", "3=Shift/Shift", "0+1=Esc/Esc", "1+2=!/!"};
+        QTest::newRow("qmk: combos.def itself")
+            << QStringList{"keymap.c", layout, "combos.def", def} << "combos.def"
+            << QStringList{"0=a/A", "1=b/B", "2=c/C", "3=Shift/Shift", "0+1=Esc/Esc", "1+2=!/!"};
+        QTest::newRow("kanata: defchordsv2")
+            << QStringList{"pad.kbd",
+                           "(defsrc 1 2 3 4)\n(deflayer base 1 2 3 (one-shot 500 lsft))\n"
+                           "(defchordsv2\n  (1 2) ret 40 all-released ()\n"
+                           "  (2 3) S-/ 40 all-released (base))\n"}
+            << "pad.kbd"
+            << QStringList{"0=1/!", "1=2/@", "2=3/#", "3=Shift/Shift", "0+1=Enter/Enter"};
+        QTest::newRow("zmk: a sticky Shift of its own")
+            << QStringList{"pad.keymap",
+                           "/ {\n    behaviors {\n        shft: my_sticky {\n"
+                           "            compatible = \"zmk,behavior-sticky-key\";\n"
+                           "            #binding-cells = <1>;\n            bindings = <&kp>;\n"
+                           "        };\n    };\n    keymap {\n        compatible = "
+                           "\"zmk,keymap\";\n"
+                           "        base { bindings = <&kp A &kp N1 &shft LSHFT &kp SPACE>; };\n"
+                           "    };\n};\n"}
+            << "pad.keymap" << QStringList{"0=a/A", "1=1/!", "2=Shift/Shift", "3=Space/Space"};
+    }
+    void otherForms() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, input);
+        QFETCH(QStringList, chords);
+        QTemporaryDir dir;
+        for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+            writeAll(dir.filePath(files[i]), files[i + 1].toUtf8());
+        const QString out = dir.filePath(QStringLiteral("out.cbt"));
+        const ToolRun run = runTool({"import", dir.filePath(input), "-o", out, "--from",
+                                     input.endsWith(".kbd")      ? "kanata"
+                                     : input.endsWith(".keymap") ? "zmk"
+                                                                 : "qmk"});
+        QVERIFY2(run.exitCode == 0, describe(run));
+        QMap<QString, QStringList> expected;
+        for (const QString& chord : chords) {
+            QList<int> keys;
+            for (const QString& k : chord.section(u'=', 0, 0).split(u'+'))
+                keys << k.toInt();
+            const QString names = chord.section(u'=', 1);
+            expected.insert(chordPattern(keys),
+                            {names.section(u'/', 0, 0),
+                             names.contains(u'/') ? names.section(u'/', 1) : QString()});
+        }
+        QCOMPARE(importedChords(readTable(readAll(out))), expected);
+        if (input.startsWith(QLatin1String("combos")) || input == QLatin1String("keymap.c"))
+            QVERIFY2(run.err.contains("combos.def:3: warning: keys 0+2 for row 1 (the base layer) "
+                                      "cannot be read: SUBS, which types a string"),
+                     describe(run));
+    }
 };
 
 CHORDMAP_CORE_TEST_MAIN(ImportTest)
