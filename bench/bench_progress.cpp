@@ -20,8 +20,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 namespace chordmap::bench {
 
@@ -218,14 +216,20 @@ int run(int argc, char** argv) {
             env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
             p.setProcessEnvironment(env);
             t.restart();
-            p.start(QStringLiteral(CHORDMAP_PRACTICE_EXE), {QStringLiteral("--stats"), tablePath});
+            // Through time(1), whose own child is a fresh process: the peak
+            // memory of a child of this process would count the memory
+            // this process had when it forked.
+            p.start(QStringLiteral("/usr/bin/time"),
+                    {QStringLiteral("-f"), QStringLiteral("peak-kib %M"),
+                     QStringLiteral(CHORDMAP_PRACTICE_EXE), QStringLiteral("--stats"), tablePath});
             p.waitForFinished(60000);
             runs.push_back(msSince(t));
+            const QByteArray err = p.readAllStandardError();
             if (p.exitCode() != 0)
-                qFatal("--stats failed: %s", p.readAllStandardError().constData());
-            struct rusage usage {};
-            getrusage(RUSAGE_CHILDREN, &usage);
-            peakKib = std::max<long long>(peakKib, usage.ru_maxrss);
+                qFatal("--stats failed: %s", err.constData());
+            const qsizetype at = err.lastIndexOf("peak-kib ");
+            if (at >= 0)
+                peakKib = std::max(peakKib, err.mid(at + 9).trimmed().toLongLong());
         }
         const double statsMs = median(runs);
         std::printf("--stats over %d answers (database %.0f MB, filled in %.1f s): median %.0f "

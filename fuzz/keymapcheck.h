@@ -31,7 +31,6 @@ void checkReader(Reader read, const std::uint8_t* data, std::size_t size) {
     QStringList positions;
     for (int k = 0; k < 16; ++k)
         positions << QString::number(k);
-    source.positions = positions;
     const Keymap keymap = read(source);
     const KeymapImport result = tableFromKeymap(keymap, positions, 0);
     check(result.chords.size() <= kSlotCount);

@@ -84,13 +84,31 @@ std::optional<MergeCounts> ProgressDatabase::merge(const ProgressDump& dump,
                                         "?, ?, ?, ?)");
         sql::Statement review(m_db, "INSERT INTO reviews (answer_id, target_id, at_ms, rating, "
                                     "first, duration_ms) VALUES (?, ?, ?, ?, ?, ?)");
+        // One lookup statement for all answers, and each target's id once:
+        // an old file of 10^5 attempts is taken in quickly.
+        sql::Statement known(m_db, "SELECT 1 FROM answers WHERE uid = ?");
+        QHash<QString, qint64> targetIds;
+        const auto targetIdOf = [&](const TargetKey& k, int slot) {
+            const QString key = k.key();
+            if (const auto found = targetIds.constFind(key); found != targetIds.cend())
+                return *found;
+            const qint64 id = dbrows::upsertTarget(m_db, k, slot);
+            targetIds.insert(key, id);
+            return id;
+        };
         for (const Answer* a : answers) {
-            if (a->uid.isEmpty() || uidKnown(m_db, "SELECT 1 FROM answers WHERE uid = ?", a->uid)) {
+            bool already = a->uid.isEmpty();
+            if (!already) {
+                known.bind(1, a->uid);
+                already = known.step();
+                known.reset();
+            }
+            if (already) {
                 ++counts.skipped;
                 continue;
             }
             const QString key = a->target.key();
-            const qint64 targetId = dbrows::upsertTarget(m_db, a->target, a->slot);
+            const qint64 targetId = targetIdOf(a->target, a->slot);
             const std::optional<qint64> session =
                 sessionIds.contains(a->session.uid)
                     ? std::optional(sessionIds.value(a->session.uid))
@@ -119,7 +137,7 @@ std::optional<MergeCounts> ProgressDatabase::merge(const ProgressDump& dump,
                 changed.insert(key);
             }
             for (const TransitionEntry* e : transitionsOf.value(a->uid)) {
-                const qint64 from = dbrows::upsertTarget(m_db, e->from, -1);
+                const qint64 from = targetIdOf(e->from, -1);
                 transition.bindNull(1)
                     .bind(2, answerId)
                     .bind(3, from)
@@ -147,12 +165,17 @@ std::optional<MergeCounts> ProgressDatabase::merge(const ProgressDump& dump,
             changed.insert(r.key());
         }
         // Transitions and reviews of their own.
+        sql::Statement knownTransition(m_db, "SELECT 1 FROM transitions WHERE uid = ?");
         for (const TransitionEntry& e : dump.transitions) {
-            if (!e.answerUid.isEmpty() || e.uid.isEmpty() ||
-                uidKnown(m_db, "SELECT 1 FROM transitions WHERE uid = ?", e.uid))
+            if (!e.answerUid.isEmpty() || e.uid.isEmpty())
                 continue;
-            const qint64 from = dbrows::upsertTarget(m_db, e.from, -1);
-            const qint64 to = dbrows::upsertTarget(m_db, e.to, -1);
+            knownTransition.bind(1, e.uid);
+            const bool already = knownTransition.step();
+            knownTransition.reset();
+            if (already)
+                continue;
+            const qint64 from = targetIdOf(e.from, -1);
+            const qint64 to = targetIdOf(e.to, -1);
             const auto duration = usableDuration(e.durationMs);
             if (!duration)
                 continue;

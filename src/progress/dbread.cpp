@@ -137,7 +137,8 @@ std::optional<MeasuredTimes> ProgressDatabase::measuredTimes(const QList<Target>
     }
 }
 
-std::optional<ProgressDump> ProgressDatabase::dump(const QList<Target>& targets, QString* error) {
+std::optional<ProgressDump> ProgressDatabase::dump(const QList<Target>& targets, QString* error,
+                                                   const QString& tableKey) {
     try {
         sql::Transaction read(m_db, sql::Transaction::Deferred);
         dbrows::Clamps clamps;
@@ -192,7 +193,8 @@ std::optional<ProgressDump> ProgressDatabase::dump(const QList<Target>& targets,
                                      "table_id) FROM sessions ORDER BY id";
             sql::Statement s(m_db, query.constData());
             while (s.step()) {
-                if (!targets.isEmpty() && !sessionIds.contains(s.integer(8)))
+                if (!targets.isEmpty() && !sessionIds.contains(s.integer(8)) &&
+                    (tableKey.isEmpty() || s.text(9) != tableKey))
                     continue;
                 const SessionRecord session = dbrows::readSession(s, &clamps);
                 d.sessionTable.insert(session.uid, s.text(9));

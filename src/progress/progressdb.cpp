@@ -135,7 +135,9 @@ OpenOutcome ProgressDatabase::openChecked(const QString& path, Access access) {
     m_db.open(path, flags);
     sqlite3_busy_timeout(m_db.handle(), kBusyTimeoutMs);
     // The version first: a newer program's database is left exactly as it is.
-    const int version = int(m_db.scalar("PRAGMA user_version"));
+    const qint64 version = m_db.scalar("PRAGMA user_version");
+    if (version < 0)
+        throw damaged(tr("its version, %1, is none that chordmap-practice writes").arg(version));
     if (version > kSchemaVersion) {
         m_db.close();
         outcome.fault = m_fault = DatabaseFault::Newer;

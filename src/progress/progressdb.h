@@ -166,8 +166,11 @@ public:
     // `targets` (a table's targets): what a table's practice has measured.
     std::optional<MeasuredTimes> measuredTimes(const QList<Target>& targets, QString* error);
 
-    // Everything stored of `targets` (all when empty), for an export.
-    std::optional<ProgressDump> dump(const QList<Target>& targets, QString* error);
+    // Everything stored of `targets` (all when empty), for an export: their
+    // answers, transitions and reviews, and the sessions of those answers
+    // and of the table `tableKey` (when given).
+    std::optional<ProgressDump> dump(const QList<Target>& targets, QString* error,
+                                     const QString& tableKey = QString());
     // Merges a dump in one transaction: answers already there (by uid) are
     // skipped. With `importKey` (a hash of an old file) the whole merge is
     // done only once: a second merge with the same key adds nothing.

@@ -26,8 +26,8 @@ ProgressStore::ProgressStore(const QString& tablePath, const ChordTable& table,
 
 ProgressStore::~ProgressStore() = default;
 
-bool ProgressStore::ensureOpen(QString* message) {
-    if (m_db.isOpen() && m_tableId)
+bool ProgressStore::ensureOpen(QString* message, bool forWriting) {
+    if (m_db.isOpen() && (m_tableId || !forWriting))
         return true;
     if (!m_mayOpen) {
         *message = m_lastError;
@@ -44,6 +44,10 @@ bool ProgressStore::ensureOpen(QString* message) {
         if (!opened.message.isEmpty())
             *message = opened.message;
     }
+    if (!forWriting)
+        return true;
+    // The table is entered (or its last path noted) with the first answer,
+    // so that opening the window writes nothing.
     QString error;
     m_tableId = m_db.useTable(m_tableKey, m_tablePath, &error);
     if (!m_tableId) {
@@ -56,7 +60,7 @@ bool ProgressStore::ensureOpen(QString* message) {
 QString ProgressStore::load() {
     QStringList said;
     QString message;
-    const bool open = ensureOpen(&message);
+    const bool open = ensureOpen(&message, false);
     if (!message.isEmpty())
         said.append(message);
     if (!open) {
@@ -71,7 +75,8 @@ QString ProgressStore::load() {
     QString error;
     Progress loaded;
     loaded.tablePath = m_tablePath;
-    if (m_db.load(m_targets, m_tableId, true, &loaded, &notes, &error))
+    const auto tableId = m_db.findTable(m_tableKey, &error);
+    if (error.isEmpty() && m_db.load(m_targets, tableId, true, &loaded, &notes, &error))
         m_progress = std::move(loaded);
     else
         said.append(error);
@@ -99,7 +104,7 @@ bool ProgressStore::retry() {
     }
     const bool hadFailed = !m_lastError.isEmpty();
     QString message;
-    bool ok = ensureOpen(&message);
+    bool ok = ensureOpen(&message, true);
     while (ok && !m_pending.isEmpty()) {
         TargetRecord stored;
         ok = m_db.commitAnswer(m_pending.first(), *m_tableId, &stored, &message);
@@ -118,6 +123,9 @@ bool ProgressStore::retry() {
     m_lastError = message;
     if (m_mayOpen && !m_retry.isActive())
         m_retry.start();
+    // The reason may end in a sentence of its own.
+    while (message.endsWith(QLatin1Char('.')))
+        message.chop(1);
     const int waiting = int(m_pending.size());
     emit saveFailed(
         waiting == 1

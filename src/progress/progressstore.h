@@ -63,7 +63,8 @@ signals:
     void saved();
 
 private:
-    bool ensureOpen(QString* message);
+    // Opens the database when it is not; `forWriting` also enters the table.
+    bool ensureOpen(QString* message, bool forWriting);
     void adopt(const TargetRecord& stored);
 
     QString m_tablePath;

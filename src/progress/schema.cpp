@@ -118,12 +118,14 @@ const QList<const char*>& schemaSteps() {
 }
 
 MigrationResult migrate(sql::Connection& db, int upTo) {
-    const int version = int(db.scalar("PRAGMA user_version"));
+    const qint64 version = db.scalar("PRAGMA user_version");
+    if (version < 0)
+        return MigrationResult::Invalid;
     if (version > kSchemaVersion)
         return MigrationResult::Newer;
     if (version >= upTo)
         return MigrationResult::Current;
-    for (int next = version + 1; next <= upTo; ++next) {
+    for (int next = int(version) + 1; next <= upTo; ++next) {
         sql::Transaction step(db);
         // Another program may have migrated meanwhile: look again under the lock.
         if (db.scalar("PRAGMA user_version") >= next)

@@ -19,7 +19,8 @@ constexpr int kSchemaVersion = 1;
 // The SQL of each step, step 1 first (index 0 is version 0 to 1).
 const QList<const char*>& schemaSteps();
 
-enum class MigrationResult { Current, Migrated, Newer };
+// Invalid: a version below 0, which no program writes (a damaged header).
+enum class MigrationResult { Current, Migrated, Newer, Invalid };
 
 // Runs every step from the database's version up to `upTo` (default: the
 // current version), each in its own transaction that also sets

@@ -100,6 +100,11 @@ QList<Target> practiceTargets(const ChordTable& table, const QList<int>& keytabl
 bool keystrokeMatches(const Target& target, int qtKey, const QString& text,
                       Qt::KeyboardModifiers modifiers) {
     if (target.isSpecial()) {
+        // Shift+Tab arrives as its own key, Backtab.
+        if (qtKey == Qt::Key_Backtab) {
+            qtKey = Qt::Key_Tab;
+            modifiers |= Qt::ShiftModifier;
+        }
         // After the Shift chord the keyboard sends the special with Shift
         // held: the plain key is another keystroke.
         if (target.row == 0 && !(modifiers & Qt::ShiftModifier))

@@ -276,12 +276,53 @@ bool writeTextFileSafely(const QString& path, const std::function<void(QTextStre
     return writeFileSafely(path, utf8Text(write), error);
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// A save killed between writing its temporary file and the rename leaves
+// that file behind ("NAME.XXXXXX", where the file system cannot make
+// unnamed temporaries). The next save of the same file removes such
+// leftovers; one written in the last minute may be another program's save
+// in progress and is left alone.
+void removeLeftTemporaries(const QString& path) {
+    const QFileInfo target(path);
+    const QString written = target.isSymLink() ? target.canonicalFilePath() : path;
+    if (written.isEmpty())
+        return;
+    const QFileInfo info(written);
+    QDir folder = info.absoluteDir();
+    const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QStringList names = folder.entryList({info.fileName() + QStringLiteral(".??????")},
+                                               QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QFileInfo left(folder.filePath(name));
+        // Six random letters and digits: a plain word such as "backup"
+        // (no capital, no digit) is the user's, not a temporary file.
+        const QString tail = name.right(6);
+        const bool ascii = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            return c.unicode() < 0x80 && c.isLetterOrNumber();
+        });
+        const bool mixed = std::any_of(tail.begin(), tail.end(),
+                                       [](QChar c) { return c.isUpper() || c.isDigit(); });
+        const bool looksTemporary = ascii && mixed;
+        if (looksTemporary && left.isFile() && left.lastModified().toUTC() < recent &&
+            left.ownerId() == ::geteuid())
+            folder.remove(name);
+    }
+}
+
+} // namespace
+#endif
+
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
     TargetState old;
     if (const QString why = refusalToReplace(path, &old); !why.isEmpty()) {
         *error = why;
         return false;
     }
+#ifdef Q_OS_UNIX
+    removeLeftTemporaries(path);
+#endif
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();

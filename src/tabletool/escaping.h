@@ -6,17 +6,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include "table/terminalcontrols.h"
+
 namespace chordmap {
 
-// True for what a terminal may take as a command or that reorders the text
-// around it: C0 controls (other than TAB), DEL, C1 controls, and the
-// bidirectional embeddings, overrides and isolates.
-bool isTerminalControl(char32_t c);
-
-// `text` with its terminal controls written as \xHH (C0, DEL, C1) or
-// \u{XXXX} (bidirectional controls): a table file from elsewhere must not
-// send escape sequences to the user's terminal through a message.
-QString escapedControls(const QString& text);
+// isTerminalControl() and escapedControls() are the table core's, shared
+// with the trainer's --stats (table/terminalcontrols.h).
 
 // The most characters of one text that a message quotes.
 constexpr qsizetype kQuotedCharacters = 80;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -92,6 +93,84 @@ private slots:
         QCOMPARE(setup->words, (QStringList{QStringLiteral("tea"), QStringLiteral("tee")}));
         QCOMPARE(setup->drillSettings().mode, PracticeMode::Words);
         QCOMPARE(setup->drillSettings().words, setup->words);
+    }
+
+    // A --text in UTF-16 or UTF-32 reads with its byte-order mark and is
+    // refused, naming the encoding, without one; NUL bytes are no text.
+    void textEncodings_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+        const QString text = QStringLiteral("tea tee\n");
+        const auto encoded = [&text](QStringConverter::Encoding e, bool mark) {
+            QStringEncoder encode(e, mark ? QStringConverter::Flag::WriteBom
+                                          : QStringConverter::Flag::Default);
+            return QByteArray(encode(text));
+        };
+        QTest::newRow("UTF-8") << text.toUtf8() << QString();
+        QTest::newRow("UTF-8 with its mark") << encoded(QStringConverter::Utf8, true) << QString();
+        QTest::newRow("UTF-16LE with its mark")
+            << encoded(QStringConverter::Utf16LE, true) << QString();
+        QTest::newRow("UTF-16BE with its mark")
+            << encoded(QStringConverter::Utf16BE, true) << QString();
+        QTest::newRow("UTF-32LE with its mark")
+            << encoded(QStringConverter::Utf32LE, true) << QString();
+        QTest::newRow("UTF-16LE without a mark")
+            << encoded(QStringConverter::Utf16LE, false)
+            << QStringLiteral("UTF-16LE without a byte-order mark");
+        QTest::newRow("UTF-16BE without a mark")
+            << encoded(QStringConverter::Utf16BE, false)
+            << QStringLiteral("UTF-16BE without a byte-order mark");
+        QTest::newRow("UTF-32LE without a mark")
+            << encoded(QStringConverter::Utf32LE, false)
+            << QStringLiteral("UTF-32LE without a byte-order mark");
+        QTest::newRow("UTF-32BE without a mark")
+            << encoded(QStringConverter::Utf32BE, false)
+            << QStringLiteral("UTF-32BE without a byte-order mark");
+        QTest::newRow("NUL bytes") << QByteArray("tea\0tee\n", 8) << QStringLiteral("NUL bytes");
+    }
+    void textEncodings() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        QString error;
+        const QString table = dir.filePath(QStringLiteral("t.cbt"));
+        QVERIFY(saveTableFile(table, testing::practiceTable(), &error));
+        testing::writeAll(dir.filePath(QStringLiteral("text.txt")), bytes);
+        PracticeOptions o;
+        o.tableFile = table;
+        o.textFile = dir.filePath(QStringLiteral("text.txt"));
+        o.mode = PracticeMode::Words;
+        const auto setup = preparePractice(o, &error);
+        if (refusal.isEmpty()) {
+            QVERIFY2(setup, qPrintable(error));
+            QCOMPARE(setup->words, (QStringList{QStringLiteral("tea"), QStringLiteral("tee")}));
+        } else {
+            QVERIFY(!setup);
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QVERIFY(error.contains(QDir::toNativeSeparators(o.textFile)));
+        }
+    }
+
+    // Words longer than 64 characters are left out, and counted; one of
+    // exactly 64 stays.
+    void longWordsAreSkippedWithACount() {
+        QTemporaryDir dir;
+        QString error;
+        const QString table = dir.filePath(QStringLiteral("t.cbt"));
+        QVERIFY(saveTableFile(table, testing::practiceTable(), &error));
+        const QByteArray longest(64, 't');
+        testing::writeAll(dir.filePath(QStringLiteral("text.txt")),
+                          "tea " + QByteArray(65, 'e') + " tee " + QByteArray(1000000, 't') + " " +
+                              longest + "\n");
+        PracticeOptions o;
+        o.tableFile = table;
+        o.textFile = dir.filePath(QStringLiteral("text.txt"));
+        o.mode = PracticeMode::Words;
+        const auto setup = preparePractice(o, &error);
+        QVERIFY2(setup, qPrintable(error));
+        QCOMPARE(setup->skippedLongWords, 2);
+        QCOMPARE(setup->words, (QStringList{QStringLiteral("tea"), QStringLiteral("tee"),
+                                            QString::fromLatin1(longest)}));
     }
 
     // An oversized text is refused in the words for a text file; an

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace chordmap;
@@ -262,6 +263,89 @@ private slots:
         QVERIFY2(err.contains(message), qPrintable(err));
         QVERIFY(err.endsWith(QLatin1Char('\n')));
         QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    }
+
+    // Once the old progress file is taken into the database (here by
+    // --export-progress, as by the trainer's first start), --stats reads the
+    // same figures from the database; the export moves them into a fresh
+    // one through --import-progress, and a second import adds nothing.
+    void statsComeFromTheDatabaseAndTravelByExport() {
+        QTemporaryDir dir;
+        const QString table = writeTable(dir, "moved.cbt", testing::practiceTable());
+        const QList<Target> targets = practiceTargets(testing::practiceTable());
+        Progress progress;
+        progress.tablePath = table;
+        progress.recordAttempt(targets[0], 300, false, {});
+        progress.recordAttempt(targets[0], 500, false, {});
+        progress.recordAttempt(targets[0], std::nullopt, true, {QStringLiteral("r")});
+        progress.recordAttempt(targets[2], 250, false, {});
+        SessionRecord s;
+        s.start = QDateTime(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
+        s.end = QDateTime(QDate(2026, 6, 1), QTime(8, 5), Qt::UTC);
+        s.attempts = 4;
+        s.misses = 1;
+        s.characters = 4;
+        s.typingMs = 3000;
+        progress.sessions().append(s);
+        const QString file = childProgressFile(table);
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(QDir().mkpath(folder));
+        // The other tests' old files would be taken in too (a target's
+        // progress is shared by every table that has it): out of the way
+        // meanwhile, and the database gone again at the end.
+        const QStringList others = QDir(folder).entryList({QStringLiteral("progress-*.json")});
+        for (const QString& name : others)
+            QVERIFY(QFile::rename(QDir(folder).filePath(name), dir.filePath(name)));
+        testing::writeAll(file, serializeProgress(progress));
+        const QString db = folder + QStringLiteral("/progress.sqlite");
+        const auto removeDatabase = [&db] {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                QFile::remove(db + QLatin1String(suffix));
+        };
+        removeDatabase();
+        const auto restore = qScopeGuard([&] {
+            removeDatabase();
+            QFile::remove(file + QStringLiteral(".imported"));
+            for (const QString& name : others)
+                QFile::rename(dir.filePath(name), QDir(folder).filePath(name));
+        });
+
+        const Run fromFile = runPractice({"--stats", "--format=json", table});
+        QCOMPARE(fromFile.exitCode, 0);
+        const QJsonObject expected = parse(fromFile.out);
+        QCOMPARE(expected.value("sessions").toArray().size(), 1);
+
+        const QString exported = dir.filePath(QStringLiteral("backup.json"));
+        const Run out = runPractice({"--export-progress", exported, table});
+        QVERIFY2(out.exitCode == 0, out.err.constData());
+        QVERIFY(QFileInfo::exists(file + QStringLiteral(".imported")));
+        QVERIFY(QFileInfo::exists(db));
+        const Run fromDatabase = runPractice({"--stats", "--format=json", table});
+        QCOMPARE(fromDatabase.exitCode, 0);
+        QCOMPARE(parse(fromDatabase.out), expected);
+
+        // Another machine: a fresh database, the export merged in.
+        removeDatabase();
+        QFile::remove(file + QStringLiteral(".imported"));
+        const Run in = runPractice({"--import-progress", exported});
+        QVERIFY2(in.exitCode == 0, in.err.constData());
+        QVERIFY2(in.out.contains("Answers added: 4, already there: 0"), in.out.constData());
+        const Run again = runPractice({"--import-progress", exported});
+        QVERIFY2(again.out.contains("Answers added: 0, already there: 4"), again.out.constData());
+        const Run moved = runPractice({"--stats", "--format=json", table});
+        QCOMPARE(parse(moved.out), expected);
+    }
+
+    // A table's path with terminal controls in it is printed with them
+    // written out, as every text output writes them.
+    void statsTextEscapesTerminalControls() {
+        QTemporaryDir dir;
+        const QString table =
+            writeTable(dir, QStringLiteral("red\x1b[31m.cbt"), testing::practiceTable());
+        const Run run = runPractice({"--stats", table});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!run.out.contains('\x1b'));
+        QVERIFY2(run.out.contains("red\\x1B[31m.cbt"), run.out.constData());
     }
 
     void badProgressFileIsReportedAndKept() {

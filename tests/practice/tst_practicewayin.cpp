@@ -371,6 +371,31 @@ private slots:
         }
     }
 
+    // Shift+Tab comes as Backtab, as keyboards send it: the answer to a
+    // Tab after Shift. Plain Tab is not.
+    void tabAfterShiftIsBacktab() {
+        QStringList patterns = {pattern({0}), pattern({1})};
+        while (patterns.size() < 32)
+            patterns << pattern({});
+        auto w = open(writeTable(testing::tableText(
+            patterns, {QStringLiteral("Shift\t\tShift\t"), QStringLiteral("Tab\tTab\tTab\tTab")})));
+        Keyboard keys(w->drillView());
+        for (int i = 0; i < 2000; ++i) {
+            const Target* t = w->drill()->currentTarget();
+            QVERIFY(t);
+            if (t->row == 0)
+                break;
+            keys.press(Qt::Key_Tab, QStringLiteral("\t"));
+        }
+        QCOMPARE(w->drillView()->target()->text(), QStringLiteral("Shift+Tab"));
+        keys.press(Qt::Key_Tab, QStringLiteral("\t"));
+        QVERIFY(w->drill()->currentMissed());
+        keys.press(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        QVERIFY2(w->drillView()->result()->text().startsWith(
+                     QStringLiteral("\u2713 Right after a miss: Shift+Tab")),
+                 qPrintable(w->drillView()->result()->text()));
+    }
+
     // End session sums the session up, in figures that match what was
     // typed; the figures line starts again.
     void endSessionShowsTheSummary() {

@@ -19,6 +19,7 @@
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statsview.h"
 #include "practice/window/unlockview.h"
+#include "progress/faultyvfs.h"
 #include "progress/progressdb.h"
 #include "progress/progressfile.h"
 #include "progress/tablekey.h"
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
+#include <sqlite3.h>
 
 using namespace chordmap;
 
@@ -268,6 +270,9 @@ class tst_PracticeWindow : public QObject {
     }
 
 private slots:
+    void initTestCase() { testing::installFaultyFiles(); }
+    void cleanup() { testing::setWriteFault(0); }
+
     // Tables of the same targets share their progress, wherever they are:
     // each test starts with no progress database.
     void init() {
@@ -603,6 +608,74 @@ private slots:
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 1);
         QCOMPARE(saved->sessions().size(), 1);
+    }
+
+    // X11's key event times are 32-bit milliseconds, which wrap every 49.7
+    // days: answers typed across the wrap are timed by the window's own
+    // monotonic clock, so none is negative and the progress reads back.
+    void keyEventTimesAcrossA32BitWrap() {
+        const QString table = writeTable(lettersTable());
+        {
+            auto w = open(table);
+            quint64 now = (quint64(1) << 32) - 350;
+            for (int i = 0; i < 8; ++i) {
+                const Target* target = w->drill()->currentTarget();
+                QVERIFY(target);
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent event(type, Qt::Key(QChar::toUpper(target->text.at(0).unicode())),
+                                    Qt::NoModifier, target->text);
+                    event.setTimestamp(now & 0xFFFFFFFFu);
+                    QApplication::sendEvent(view(*w), &event);
+                }
+                now += 100;
+            }
+            QCOMPARE(w->store()->pendingAnswers(), 0);
+            w->close();
+        }
+        ProgressDatabase db;
+        QVERIFY(db.open(ProgressDatabase::defaultPath()).ok);
+        QCOMPARE(db.connection().scalar("SELECT count(*) FROM answers"), qint64(8));
+        QCOMPARE(db.connection().scalar("SELECT count(*) FROM answers WHERE duration_ms < 0"),
+                 qint64(0));
+        QCOMPARE(db.connection().scalar("SELECT min(typing_ms) >= 0 FROM sessions"), qint64(1));
+        auto again = open(table);
+        QVERIFY(view(*again)->message()->isHidden());
+        QCOMPARE(again->store()->progress().totalAttempts(), 8);
+    }
+
+    // A full disk: the window says so, naming the database, for as long as
+    // it lasts, keeps the answers and asks again at close; once there is
+    // room they are all saved, and nothing from before is lost.
+    void aFullDiskIsSaidInTheWindowAndAtClose() {
+        const QString table = writeTable(lettersTable());
+        auto w = open(table);
+        typeTarget(*w);
+        typeTarget(*w);
+        testing::setWriteFault(SQLITE_FULL);
+        typeTarget(*w);
+        typeTarget(*w);
+        const QString db = QDir::toNativeSeparators(ProgressDatabase::defaultPath());
+        const QString said = view(*w)->message()->text();
+        QVERIFY(!view(*w)->message()->isHidden());
+        QVERIFY2(said.contains(db) && said.contains(QLatin1String("disk is full")),
+                 qPrintable(said));
+        QVERIFY(said.contains(QLatin1String("2 answers not saved yet are kept")));
+        QCOMPARE(description(view(*w)->message()), said);
+        QCOMPARE(w->store()->pendingAnswers(), 2);
+        QStringList asked;
+        w->setUnsavedQuestion([&asked](const QString& message) {
+            asked << message;
+            testing::setWriteFault(0); // room again: the retry saves them
+            return true;
+        });
+        w->close();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(db), qPrintable(asked.first()));
+        QVERIFY(asked.first().contains(QLatin1String("disk is full")));
+        QString error;
+        const auto saved = storedProgress(table, &error);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(saved->totalAttempts(), 4);
     }
 
     void endSessionSaves() {

@@ -15,6 +15,8 @@
 #include "practice/window/statsview.h"
 #include "practice/window/targetmodel.h"
 
+#include <limits>
+
 #include <QAccessible>
 #include <QImage>
 #include <QListWidget>
@@ -287,6 +289,22 @@ private slots:
         QCOMPARE(picture.targets.size(), 3);
         QCOMPARE(picture.sessions.size(), 1);
         QCOMPARE(picture.sessions[0].accuracy, 0.8);
+    }
+
+    // Two targets on one key, each with as many attempts as an int holds:
+    // their sum no longer fits, and the picture must still say 50 %.
+    void statsPictureSumsHugeCountsWithoutOverflow() {
+        TargetStats a;
+        a.target.name = QStringLiteral("e");
+        a.target.chord = QStringLiteral("1000000000000000");
+        a.attempts = std::numeric_limits<int>::max();
+        a.misses = std::numeric_limits<int>::max() / 2;
+        TargetStats b = a;
+        b.target.name = QStringLiteral("E");
+        b.target.row = 0;
+        b.misses = std::numeric_limits<int>::max() - a.misses;
+        const StatsPicture picture = statsPicture({a, b}, {}, 400);
+        QCOMPARE(picture.missRate[0].text, QStringLiteral("50 %"));
     }
 
     void statsViewShowsConfusions() {

@@ -298,6 +298,8 @@ private slots:
         QTest::newRow("cut short") << QByteArray("cut");
         QTest::newRow("damaged page") << QByteArray("page");
         QTest::newRow("folder") << QByteArray("folder");
+        // Found by fuzz_progressdb: a header whose version is negative.
+        QTest::newRow("negative version") << QByteArray("negative");
     }
     void badFilesAreMovedAsideWithTheDate() {
         QFETCH(QByteArray, kind);
@@ -323,6 +325,8 @@ private slots:
             bytes = testing::readAll(path);
             if (kind == "cut")
                 bytes = bytes.left(bytes.size() / 2);
+            else if (kind == "negative")
+                bytes[60] = char(0x80); // user_version, big-endian, at byte 60
             else // the header of a page in the middle: no page type that exists
                 for (int i = 0; i < 16; ++i)
                     bytes[(bytes.size() / 4096 / 2) * 4096 + i] = char(0xA5);

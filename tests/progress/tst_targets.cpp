@@ -96,6 +96,9 @@ private slots:
             << "Space" << int(Qt::Key_Space) << " " << false << false;
         QTest::newRow("Tab after Shift") << "Tab" << int(Qt::Key_Tab) << "\t" << true << true;
         QTest::newRow("Tab without Shift") << "Tab" << int(Qt::Key_Tab) << "\t" << false << false;
+        // Shift+Tab comes as Backtab.
+        QTest::newRow("Backtab after Shift")
+            << "Tab" << int(Qt::Key_Backtab) << "\t" << true << true;
         QTest::newRow("Esc after Shift") << "Esc" << int(Qt::Key_Escape) << "\x1b" << true << true;
         QTest::newRow("F3") << "F3" << int(Qt::Key_F3) << "" << true << false;
         QTest::newRow("F4 for F3") << "F3" << int(Qt::Key_F4) << "" << false << false;

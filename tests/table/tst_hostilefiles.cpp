@@ -156,6 +156,7 @@ private slots:
     void failedWriteNamesTheCause();
     void saveKeepsTheOwner();
     void fullFileSystemNamesTheCause();
+    void saveRemovesWhatAKilledSaveLeft();
 };
 
 void TestHostileFiles::readRefusesWhatIsNoTable_data() {
@@ -612,6 +613,34 @@ void TestHostileFiles::fullFileSystemNamesTheCause() {
 #else
     QSKIP("needs a Linux tmpfs");
 #endif
+}
+
+// A save killed before its rename leaves its temporary file ("NAME.XXXXXX")
+// where the file system makes no unnamed ones; the next save of the same
+// file removes it, but not a fresh one (another save in progress) and
+// nothing else beside the file.
+void TestHostileFiles::saveRemovesWhatAKilledSaveLeft() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.cbt"));
+    const QString left = path + QStringLiteral(".Ab12Cd");
+    const QString fresh = path + QStringLiteral(".Xy34Zw");
+    const QString other = path + QStringLiteral(".backup");
+    const QString longer = path + QStringLiteral(".Ab12Cde");
+    for (const QString& f : {left, fresh, other, longer})
+        testing::writeAll(f, "half a table");
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QString& f : {left, other, longer}) {
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QString error;
+    QVERIFY2(writeFileSafely(path, "0000000000000000\n", &error), qPrintable(error));
+    QVERIFY(nothingAt(left));
+    QVERIFY(QFileInfo::exists(fresh));
+    QVERIFY(QFileInfo::exists(other));
+    QVERIFY(QFileInfo::exists(longer));
+    QCOMPARE(testing::readAll(path), QByteArray("0000000000000000\n"));
 }
 
 CHORDMAP_CORE_TEST_MAIN(TestHostileFiles)

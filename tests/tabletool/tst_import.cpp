@@ -419,6 +419,24 @@ private slots:
         zmk += "}; };\n";
         QTest::newRow("zmk") << "pad.keymap" << zmk;
         QTest::newRow("qmk") << "keymap.c" << qmk + qmkList + "};\n";
+        const QList<QByteArray> names = QByteArray("1 2 3 4 q w e r a s d f z x c v").split(' ');
+        QByteArray kanata = "(defsrc 1 2 3 4 q w e r a s d f z x c v)\n(deflayer base";
+        for (const QByteArray& n : names)
+            kanata += " (chord g " + n + ")";
+        kanata += ")\n(defchords g 50\n";
+        QByteArray vial =
+            "{\"layout\": [[[\"KC_A\", \"KC_B\", \"KC_C\", \"KC_D\"], [\"KC_E\", "
+            "\"KC_F\", \"KC_G\", \"KC_H\"], [\"KC_I\", \"KC_J\", \"KC_K\", \"KC_L\"], "
+            "[\"KC_M\", \"KC_N\", \"KC_O\", \"KC_P\"]]],\n\"combo\": [\n";
+        for (int i = 0; i < 100000; ++i) {
+            const int a = i % 16,
+                      b = (i / 16 + i + 1) % 16 == a ? (a + 1) % 16 : (i / 16 + i + 1) % 16;
+            kanata += "  (" + names[a] + " " + names[b] + ") x\n";
+            vial += QByteArray(i ? ",\n" : "") + "[\"KC_" + char('A' + a) + "\", \"KC_" +
+                    char('A' + b) + "\", \"KC_NO\", \"KC_NO\", \"KC_X\"]";
+        }
+        QTest::newRow("kanata") << "pad.kbd" << kanata + ")\n";
+        QTest::newRow("vial") << "pad.vil" << vial + "\n]}\n";
     }
     void manyCombos() {
         QFETCH(QString, name);
@@ -662,6 +680,74 @@ private slots:
             differs.out.contains("error: keys 9+14 types \"Space\" in the keymap, but no slot of"),
             describe(differs));
         QVERIFY2(differs.out.contains("[extra]"), describe(differs));
+    }
+
+    // The forms each reader takes that the exports do not write: combos.def
+    // beside a keymap.c, kanata's defchordsv2, a ZMK sticky Shift of the
+    // keymap's own, and QMK's one-shot Shift.
+    void otherForms_data() {
+        QTest::addColumn<QStringList>("files"); // name, then its text, in pairs
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("chords");
+        const QString layout =
+            QStringLiteral("#include QMK_KEYBOARD_H\n#include \"g/keymap_combo.h\"\n"
+                           "const uint16_t PROGMEM keymaps[][MATRIX_ROWS][MATRIX_COLS] = {\n"
+                           "    [0] = LAYOUT(KC_A, KC_B, KC_C, OSM(MOD_LSFT))\n};\n");
+        const QString def = QStringLiteral("COMB(ab_esc, KC_ESC, KC_A, KC_B)\n"
+                                           "COMB(bc_excl, KC_EXLM, KC_B, KC_C)\n"
+                                           "SUBS(ac_str, \"hi\", KC_A, KC_C)\n");
+        QTest::newRow("qmk: combos.def beside keymap.c")
+            << QStringList{"keymap.c", layout, "combos.def", def} << "keymap.c"
+            << QStringList{"0=a/A", "1=b/B", "2=c/C", "3=Shift/Shift", "0+1=Esc/Esc", "1+2=!/!"};
+        QTest::newRow("qmk: combos.def itself")
+            << QStringList{"keymap.c", layout, "combos.def", def} << "combos.def"
+            << QStringList{"0=a/A", "1=b/B", "2=c/C", "3=Shift/Shift", "0+1=Esc/Esc", "1+2=!/!"};
+        QTest::newRow("kanata: defchordsv2")
+            << QStringList{"pad.kbd",
+                           "(defsrc 1 2 3 4)\n(deflayer base 1 2 3 (one-shot 500 lsft))\n"
+                           "(defchordsv2\n  (1 2) ret 40 all-released ()\n"
+                           "  (2 3) S-/ 40 all-released (base))\n"}
+            << "pad.kbd"
+            << QStringList{"0=1/!", "1=2/@", "2=3/#", "3=Shift/Shift", "0+1=Enter/Enter"};
+        QTest::newRow("zmk: a sticky Shift of its own")
+            << QStringList{"pad.keymap",
+                           "/ {\n    behaviors {\n        shft: my_sticky {\n"
+                           "            compatible = \"zmk,behavior-sticky-key\";\n"
+                           "            #binding-cells = <1>;\n            bindings = <&kp>;\n"
+                           "        };\n    };\n    keymap {\n        compatible = "
+                           "\"zmk,keymap\";\n"
+                           "        base { bindings = <&kp A &kp N1 &shft LSHFT &kp SPACE>; };\n"
+                           "    };\n};\n"}
+            << "pad.keymap" << QStringList{"0=a/A", "1=1/!", "2=Shift/Shift", "3=Space/Space"};
+    }
+    void otherForms() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, input);
+        QFETCH(QStringList, chords);
+        QTemporaryDir dir;
+        for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+            writeAll(dir.filePath(files[i]), files[i + 1].toUtf8());
+        const QString out = dir.filePath(QStringLiteral("out.cbt"));
+        const ToolRun run = runTool({"import", dir.filePath(input), "-o", out, "--from",
+                                     input.endsWith(".kbd")      ? "kanata"
+                                     : input.endsWith(".keymap") ? "zmk"
+                                                                 : "qmk"});
+        QVERIFY2(run.exitCode == 0, describe(run));
+        QMap<QString, QStringList> expected;
+        for (const QString& chord : chords) {
+            QList<int> keys;
+            for (const QString& k : chord.section(u'=', 0, 0).split(u'+'))
+                keys << k.toInt();
+            const QString names = chord.section(u'=', 1);
+            expected.insert(chordPattern(keys),
+                            {names.section(u'/', 0, 0),
+                             names.contains(u'/') ? names.section(u'/', 1) : QString()});
+        }
+        QCOMPARE(importedChords(readTable(readAll(out))), expected);
+        if (input.startsWith(QLatin1String("combos")) || input == QLatin1String("keymap.c"))
+            QVERIFY2(run.err.contains("combos.def:3: warning: keys 0+2 for row 1 (the base layer) "
+                                      "cannot be read: SUBS, which types a string"),
+                     describe(run));
     }
 };
 

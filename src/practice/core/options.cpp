@@ -4,6 +4,7 @@
 #include "practice/core/options.h"
 
 #include "practice/core/progresscommands.h"
+#include "practice/core/textdecode.h"
 
 #include "practice/core/reviewexport.h"
 #include "practice/core/statsreport.h"
@@ -243,8 +244,13 @@ std::optional<PracticeSetup> preparePractice(const PracticeOptions& options, QSt
                          .arg(QDir::toNativeSeparators(options.textFile), why);
             return std::nullopt;
         }
-        QStringDecoder decode(QStringDecoder::Utf8);
-        text = decode(*bytes);
+        const auto decoded = decodeText(*bytes, &why);
+        if (!decoded) {
+            *error = tr("the text %1 could not be read: %2")
+                         .arg(QDir::toNativeSeparators(options.textFile), why);
+            return std::nullopt;
+        }
+        text = *decoded;
         QList<CharWeight> typable;
         QSet<QString> texts;
         for (const Target& t : setup.targets)
@@ -265,7 +271,8 @@ std::optional<PracticeSetup> preparePractice(const PracticeOptions& options, QSt
 
     if (options.mode == PracticeMode::Words) {
         const QStringList candidates =
-            options.textFile.isEmpty() ? commonEnglishWords() : wordsOfText(text);
+            withoutLongWords(options.textFile.isEmpty() ? commonEnglishWords() : wordsOfText(text),
+                             &setup.skippedLongWords);
         setup.words = typableWords(candidates, setup.targets);
         if (setup.words.isEmpty()) {
             *error = tr("no word of the %1 can be typed with this table")

@@ -52,6 +52,7 @@ struct PracticeSetup {
     QList<Target> targets;
     QList<CharWeight> frequencies; // of --text, or English letters
     QStringList words;             // Words mode
+    int skippedLongWords = 0;      // Words mode: words of the text left out as too long
     PracticeDrill::Settings drillSettings() const;
 };
 

@@ -109,7 +109,7 @@ int exportProgress(const PracticeOptions& options) {
     QString error;
     if (!openForWriting(&db, options, &error))
         return fail(error);
-    auto dump = db.dump(targets, &error);
+    auto dump = db.dump(targets, &error, tableKey);
     if (!dump)
         return fail(error);
     dump->tablePath = tablePath;

@@ -3,6 +3,8 @@
 // The figures of --stats, as text and as JSON.
 #include "practice/core/statsreport.h"
 
+#include "table/terminalcontrols.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QTextStream>
@@ -131,7 +133,9 @@ QString statsText(const QString& tablePath, const QList<TargetStats>& stats,
                   const QList<SessionRecord>& sessions) {
     QString text;
     QTextStream out(&text);
-    out << tr("Table: %1").arg(tablePath) << '\n';
+    // Names come from table files from anywhere: their terminal controls
+    // are written out, as in every text the programs print.
+    out << tr("Table: %1").arg(escapedControls(tablePath)) << '\n';
     int practised = 0;
     for (const TargetStats& s : stats)
         practised += s.attempts > 0 ? 1 : 0;
@@ -141,10 +145,11 @@ QString statsText(const QString& tablePath, const QList<TargetStats>& stats,
     for (const TargetStats& s : stats) {
         QStringList typed;
         for (auto it = s.typedInstead.cbegin(); it != s.typedInstead.cend(); ++it)
-            typed.append(QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value()));
-        out << s.target.name << '\t' << s.target.slot << '\t' << s.target.row << '\t' << s.attempts
-            << '\t' << s.misses << '\t' << shown(s.medianMs, 0) << '\t' << shown(s.confidence, 2)
-            << '\t' << (s.card ? isoUtc(s.card->due) : QStringLiteral("-")) << '\t'
+            typed.append(QStringLiteral("%1 (%2)").arg(escapedControls(it.key())).arg(it.value()));
+        out << escapedControls(s.target.name) << '\t' << s.target.slot << '\t' << s.target.row
+            << '\t' << s.attempts << '\t' << s.misses << '\t' << shown(s.medianMs, 0) << '\t'
+            << shown(s.confidence, 2) << '\t'
+            << (s.card ? isoUtc(s.card->due) : QStringLiteral("-")) << '\t'
             << typed.join(QStringLiteral(", ")) << '\n';
     }
     out << '\n' << tr("Sessions: %1").arg(sessions.size()) << '\n';

@@ -7,6 +7,7 @@
 #include "optimise/suggestion.h"
 #include "practice/core/recenttables.h"
 #include "practice/core/statsreport.h"
+#include "practice/core/textdecode.h"
 #include "practice/window/drillview.h"
 #include "practice/window/firstrunpage.h"
 #include "practice/window/spokenlabel.h"
@@ -364,6 +365,10 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     // Said in the table core's words, as chordmap-table stats says it.
     if (const QString note = noLettersNote(setup.table); !note.isEmpty())
         messages << tr("This table has nothing to teach letters with: %1.").arg(note);
+    if (setup.skippedLongWords > 0)
+        messages << tr("Words longer than %1 characters are left out of the drill: %2.")
+                        .arg(kMaxWordCharacters)
+                        .arg(setup.skippedLongWords);
     showMessage(messages.join(QLatin1Char('\n')));
     m_clock.start();
     PracticeDrill::Settings settings = setup.drillSettings();
@@ -378,6 +383,8 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     }
     if (m_answerKeys.contains(Qt::Key_Return))
         m_answerKeys.insert(Qt::Key_Enter);
+    if (m_answerKeys.contains(Qt::Key_Tab))
+        m_answerKeys.insert(Qt::Key_Backtab); // Shift+Tab
     m_tally.clear();
     m_reviewOutlook.reset();
     if (m_drill->mode() == PracticeMode::Review)

@@ -41,8 +41,9 @@ StatsPicture statsPicture(const QList<TargetStats>& stats, const QList<SessionRe
     }
 
     for (int k = 0; k < kPadKeys; ++k) {
-        int attempts = 0;
-        int misses = 0;
+        // Summed over every target on the key: each may hold up to INT_MAX.
+        qint64 attempts = 0;
+        qint64 misses = 0;
         QList<double> medians;
         for (const TargetStats& s : stats) {
             if (!patternBit(s.target.chord, k))
@@ -53,7 +54,7 @@ StatsPicture statsPicture(const QList<TargetStats>& stats, const QList<SessionRe
                 medians.append(*s.medianMs);
         }
         if (attempts > 0) {
-            const double rate = double(misses) / attempts;
+            const double rate = double(misses) / double(attempts);
             picture.missRate[k] = {std::min(1.0, rate / kFullMissRate),
                                    tr("%1 %").arg(qRound(rate * 100))};
         }

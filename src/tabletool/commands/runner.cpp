@@ -145,13 +145,13 @@ namespace {
 
 const QString kFormat = QStringLiteral("format");
 
-QCommandLineOption optionOf(const OptionSpec& spec) {
-    const QStringList names = QString::fromLatin1(spec.names).split(u',');
-    const QString help = QCoreApplication::translate("chordmap::TableTool", spec.help);
-    if (!spec.valueName)
+QCommandLineOption optionOf(const OptionSpec& option) {
+    const QStringList names = QString::fromLatin1(option.names).split(u',');
+    const QString help = QCoreApplication::translate("chordmap::TableTool", option.help);
+    if (!option.valueName)
         return QCommandLineOption(names, help);
-    return QCommandLineOption(names, help, QString::fromLatin1(spec.valueName),
-                              QString::fromLatin1(spec.defaultValue));
+    return QCommandLineOption(names, help, QString::fromLatin1(option.valueName),
+                              QString::fromLatin1(option.defaultValue));
 }
 
 void addPositional(CommandLine& line, const Operand& operand) {
@@ -168,8 +168,8 @@ void describe(const Command& command, CommandLine& line) {
              QT_TRANSLATE_NOOP("chordmap::TableTool", "text (the default) or json: one JSON "
                                                       "document."),
              "text"}));
-    for (const OptionSpec& spec : command.options)
-        line.addOption(optionOf(spec));
+    for (const OptionSpec& option : command.options)
+        line.addOption(optionOf(option));
     addPositional(line, command.operand);
     if (command.more.name)
         addPositional(line, command.more);

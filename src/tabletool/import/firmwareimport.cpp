@@ -33,7 +33,6 @@ KeymapImport importKeymap(const FirmwareDescriptor& firmware, const QString& fil
     source.file = file;
     source.path = path;
     source.bytes = bytes;
-    source.positions = positions;
     source.baseLayer = baseLayer;
     if (!path.isEmpty())
         source.readInclude = [](const QString& include, QString* error) {

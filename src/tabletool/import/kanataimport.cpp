@@ -366,6 +366,10 @@ private:
             if (!keys.list)
                 m_keymap->findings.append(
                     {site(keys), tr("a chord's keys are not a list; left out")});
+            else if (combo.layers.isEmpty())
+                m_keymap->findings.append(
+                    {site(keys),
+                     tr("the chord %1 is disabled on every layer; left out").arg(textOf(keys))});
             else
                 m_keymap->combos.append(combo);
         }

@@ -81,7 +81,6 @@ struct KeymapSource {
     QString path; // on disk, for includes; "" when there is none
     QByteArray bytes;
     IncludeReader readInclude; // may be empty: no include is read
-    QStringList positions;     // where pad keys 0-15 are, as the firmware names positions
     int baseLayer = 0;
 };
 
