@@ -170,8 +170,10 @@ public:
         if (card.isObject()) {
             const QJsonObject c = card.toObject();
             fsrs::Card k;
-            k.stability = number(c, "stability").value_or(0);
-            k.difficulty = number(c, "difficulty").value_or(0);
+            // Held to FSRS's ranges, as the database holds them on reading:
+            // an older file may hold a stability past any due date.
+            k.stability = fsrs::clampStability(number(c, "stability").value_or(0));
+            k.difficulty = fsrs::clampDifficulty(number(c, "difficulty").value_or(0));
             k.lastReview = time(c, "last_review");
             k.due = time(c, "due");
             r.card = k;

@@ -66,6 +66,20 @@ private slots:
         QCOMPARE(back->records().first().typedInstead.value(QStringLiteral("r")), 2);
     }
 
+    void cardOutOfRangeIsClampedOnReading() {
+        Progress p = sampleProgress();
+        const QList<Target> targets = practiceTargets(testing::practiceTable());
+        fsrs::Card& card = *p.record(targets[4]).card;
+        card.stability = 1e7;
+        card.difficulty = 12;
+        QString error;
+        const auto back = parseProgress(serializeProgress(p), &error);
+        QVERIFY2(back, qPrintable(error));
+        const fsrs::Card read = *back->find(targets[4])->card;
+        QCOMPARE(read.stability, fsrs::kMaxStability);
+        QCOMPARE(read.difficulty, fsrs::kMaxDifficulty);
+    }
+
     void roundTripThroughTheFile() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("progress.json"));
