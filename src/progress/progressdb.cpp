@@ -128,7 +128,7 @@ QString ProgressDatabase::describe(const sql::Error& error) {
     return databaseFaultText(m_fault, m_path, error.text);
 }
 
-OpenOutcome ProgressDatabase::openChecked(const QString& path, Access access) {
+OpenOutcome ProgressDatabase::openChecked(const QString& path, Access access, Check check) {
     OpenOutcome outcome;
     const bool writable = access == Access::ReadWrite;
     const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
@@ -145,10 +145,21 @@ OpenOutcome ProgressDatabase::openChecked(const QString& path, Access access) {
                           tr("It was left as it is, and nothing is saved.");
         return outcome;
     }
-    {
-        sql::Statement check(m_db, "PRAGMA quick_check");
-        if (check.step() && check.text(0) != QLatin1String("ok"))
-            throw damaged(check.text(0));
+    // Only a database of this program's own, in WAL mode and at the
+    // current version, waits for its check: anything else is about to be
+    // written to (its journal mode or schema) and is checked first.
+    if (check == Check::Later &&
+        (version < kSchemaVersion ||
+         m_db.text("PRAGMA journal_mode").compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0))
+        check = Check::Now;
+    if (check == Check::Now) {
+        sql::Statement quick(m_db, "PRAGMA quick_check");
+        if (quick.step() && quick.text(0) != QLatin1String("ok"))
+            throw damaged(quick.text(0));
+    } else {
+        // Reads the schema, which the first statement needs anyway: a file
+        // whose first pages are not a database fails here.
+        m_db.scalar("SELECT count(*) FROM sqlite_schema");
     }
     if (writable) {
         sql::Statement mode(m_db, "PRAGMA journal_mode = WAL");
@@ -168,11 +179,14 @@ OpenOutcome ProgressDatabase::openChecked(const QString& path, Access access) {
     }
     outcome.ok = true;
     m_fault = DatabaseFault::None;
+    m_checkPending = check == Check::Later;
     return outcome;
 }
 
 OpenOutcome ProgressDatabase::open(const QString& path, Access access) {
     close();
+    m_access = access;
+    m_checkPending = false;
     m_path = QFileInfo(path).absoluteFilePath();
     m_fault = DatabaseFault::None;
     const bool writable = access == Access::ReadWrite;
@@ -202,7 +216,7 @@ OpenOutcome ProgressDatabase::open(const QString& path, Access access) {
     }
     if (!bad) {
         try {
-            return openChecked(m_path, access);
+            return openChecked(m_path, access, m_check);
         } catch (const sql::Error& e) {
             m_db.close();
             const DatabaseFault fault = faultOf(e);
@@ -217,6 +231,41 @@ OpenOutcome ProgressDatabase::open(const QString& path, Access access) {
             why = e.text;
         }
     }
+    return startAfresh(why, access);
+}
+
+OpenOutcome ProgressDatabase::checkIntegrity() {
+    OpenOutcome outcome;
+    if (!m_db.isOpen()) {
+        outcome.fault = m_fault;
+        return outcome;
+    }
+    outcome.ok = true;
+    if (!m_checkPending)
+        return outcome;
+    m_checkPending = false;
+    QString why;
+    try {
+        sql::Statement quick(m_db, "PRAGMA quick_check");
+        if (!quick.step() || quick.text(0) == QLatin1String("ok"))
+            return outcome;
+        why = quick.text(0);
+    } catch (const sql::Error& e) {
+        if (faultOf(e) != DatabaseFault::NotADatabase) {
+            // Not the file's fault (another program held it): tried again
+            // before the next write.
+            m_checkPending = true;
+            return outcome;
+        }
+        why = e.text;
+    }
+    m_db.close();
+    return startAfresh(why, m_access);
+}
+
+OpenOutcome ProgressDatabase::startAfresh(const QString& why, Access access) {
+    OpenOutcome outcome;
+    const bool writable = access == Access::ReadWrite;
     // Not a database, or damaged: keep it under a new name, start afresh.
     const QString badText = databaseFaultText(DatabaseFault::NotADatabase, m_path, why);
     if (!writable) {
@@ -232,7 +281,7 @@ OpenOutcome ProgressDatabase::open(const QString& path, Access access) {
         return outcome;
     }
     try {
-        OpenOutcome fresh = openChecked(m_path, access);
+        OpenOutcome fresh = openChecked(m_path, access, Check::Now);
         fresh.keptAs = outcome.keptAs;
         fresh.fault = DatabaseFault::NotADatabase;
         fresh.message = badText + QStringLiteral(". ") +

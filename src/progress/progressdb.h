@@ -123,6 +123,18 @@ public:
     // "NAME.bad-YYYYMMDD-HHMMSS" and a fresh one started (ReadWrite only);
     // one that may not be opened for lack of permission is left alone.
     OpenOutcome open(const QString& path, Access access = Access::ReadWrite);
+    // With `Check::Later` open() reads only the header and the schema at
+    // once (a file that is no database is still moved aside); the whole
+    // file's PRAGMA quick_check, whose time grows with the database, waits
+    // for checkIntegrity(). The trainer runs it once its first prompt is
+    // up, and before its first write.
+    enum class Check { Now, Later };
+    void setCheck(Check check) { m_check = check; }
+    // Runs the check that open() left for later, once; a database that
+    // fails it is moved aside and a fresh one started, as open() does.
+    // `ok` false only when no usable database is left.
+    OpenOutcome checkIntegrity();
+    bool integrityChecked() const { return !m_checkPending; }
     void close();
     bool isOpen() const { return m_db.isOpen(); }
     QString path() const { return m_path; }
@@ -184,11 +196,16 @@ public:
 
 private:
     QString describe(const sql::Error& error);
-    OpenOutcome openChecked(const QString& path, Access access);
+    OpenOutcome openChecked(const QString& path, Access access, Check check);
+    // Moves a bad database aside and starts a fresh one; `why` says what is wrong.
+    OpenOutcome startAfresh(const QString& why, Access access);
 
     sql::Connection m_db;
     QString m_path;
     DatabaseFault m_fault = DatabaseFault::None;
+    Access m_access = Access::ReadWrite;
+    Check m_check = Check::Now;
+    bool m_checkPending = false;
 };
 
 // In words for the user: the database at `path` and what went wrong.

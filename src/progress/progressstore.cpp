@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace chordmap {
 
@@ -34,6 +35,7 @@ bool ProgressStore::ensureOpen(QString* message, bool forWriting) {
         return false;
     }
     if (!m_db.isOpen()) {
+        m_db.setCheck(ProgressDatabase::Check::Later);
         const OpenOutcome opened = m_db.open(m_databasePath);
         if (!opened.ok) {
             if (opened.fault == DatabaseFault::Newer || opened.fault == DatabaseFault::NotADatabase)
@@ -46,6 +48,16 @@ bool ProgressStore::ensureOpen(QString* message, bool forWriting) {
     }
     if (!forWriting)
         return true;
+    // Nothing is written to a database before it has been checked whole.
+    if (!m_db.integrityChecked()) {
+        if (const QString said = checkIntegrity(); !said.isEmpty()) {
+            if (!m_db.isOpen()) {
+                *message = said;
+                return false;
+            }
+            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(said));
+        }
+    }
     // The table is entered (or its last path noted) with the first answer,
     // so that opening the window writes nothing.
     QString error;
@@ -55,6 +67,21 @@ bool ProgressStore::ensureOpen(QString* message, bool forWriting) {
         return false;
     }
     return true;
+}
+
+QString ProgressStore::checkIntegrity() {
+    if (!m_db.isOpen() || m_db.integrityChecked())
+        return QString();
+    const OpenOutcome checked = m_db.checkIntegrity();
+    if (!checked.keptAs.isEmpty() || !checked.ok) {
+        // Another file now, or none: the table is entered anew.
+        m_tableId.reset();
+        if (!checked.ok) {
+            m_mayOpen = checked.fault != DatabaseFault::NotADatabase;
+            m_lastError = checked.message;
+        }
+    }
+    return checked.message;
 }
 
 QString ProgressStore::load() {

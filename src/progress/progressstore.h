@@ -37,6 +37,13 @@ public:
     // that could not be taken in, values clamped on reading.
     QString load();
 
+    // The whole-file check that load() leaves for later (its time grows
+    // with the database), once; the trainer runs it when its first prompt
+    // is up, and it runs before the first answer is written in any case.
+    // Returns what the window should say: "" when the database is sound, or
+    // that it was damaged, moved aside and a fresh one started.
+    QString checkIntegrity();
+
     Progress& progress() { return m_progress; }
     const Progress& progress() const { return m_progress; }
     QString databasePath() const { return m_databasePath; }

@@ -29,6 +29,7 @@ void Connection::open(const QString& path, int flags, const char* vfs) {
 }
 
 void Connection::close() {
+    finalizeKept();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -56,6 +57,43 @@ qint64 Connection::scalar(const char* sql) {
     return s.step() ? s.integer(0) : 0;
 }
 
+sqlite3_stmt* Connection::takePrepared(const char* sql) {
+    // Taken out while in use, so that a statement run inside another of the
+    // same text gets one of its own.
+    if (sqlite3_stmt* kept = m_kept.take(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql)))))
+        return kept;
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        fail(rc);
+    }
+    return statement;
+}
+
+void Connection::keepPrepared(const QByteArray& sql, sqlite3_stmt* statement) {
+    if (!statement)
+        return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    // Only a statement of this connection as it is now, and one per text.
+    if (m_db && sqlite3_db_handle(statement) == m_db && !m_kept.contains(sql))
+        m_kept.insert(sql, statement);
+    else
+        sqlite3_finalize(statement);
+}
+
+void Connection::finalizeKept() {
+    for (sqlite3_stmt* statement : std::as_const(m_kept))
+        sqlite3_finalize(statement);
+    m_kept.clear();
+}
+
+QString Connection::text(const char* sql) {
+    Statement s(*this, sql);
+    return s.step() ? s.text(0) : QString();
+}
+
 qint64 Connection::lastInsertId() const {
     return sqlite3_last_insert_rowid(m_db);
 }
@@ -64,14 +102,11 @@ int Connection::changes() const {
     return sqlite3_changes(m_db);
 }
 
-Statement::Statement(Connection& connection, const char* sql) : m_connection(connection) {
-    const int rc = sqlite3_prepare_v2(connection.handle(), sql, -1, &m_statement, nullptr);
-    if (rc != SQLITE_OK)
-        connection.fail(rc);
-}
+Statement::Statement(Connection& connection, const char* sql)
+    : m_connection(connection), m_sql(sql), m_statement(connection.takePrepared(sql)) {}
 
 Statement::~Statement() {
-    sqlite3_finalize(m_statement);
+    m_connection.keepPrepared(m_sql, m_statement);
 }
 
 Statement& Statement::bind(int index, qint64 value) {

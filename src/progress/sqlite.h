@@ -4,6 +4,8 @@
 // and one error type, so that the progress database reads as plain steps.
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -40,12 +42,23 @@ public:
     void exec(const char* sql);
     // The first column of the first row of `sql`, as an integer.
     qint64 scalar(const char* sql);
+    // The same as text.
+    QString text(const char* sql);
     qint64 lastInsertId() const;
     int changes() const;
     [[noreturn]] void fail(int code) const;
 
 private:
+    friend class Statement;
+    // Statements are prepared once per connection and kept for the next
+    // use of the same text: preparing costs several times what running one
+    // of the trainer's statements does, and an answer runs about ten.
+    sqlite3_stmt* takePrepared(const char* sql);
+    void keepPrepared(const QByteArray& sql, sqlite3_stmt* statement);
+    void finalizeKept();
+
     sqlite3* m_db = nullptr;
+    QHash<QByteArray, sqlite3_stmt*> m_kept; // idle prepared statements, by their text
 };
 
 class Statement {
@@ -80,6 +93,7 @@ public:
 
 private:
     Connection& m_connection;
+    QByteArray m_sql;
     sqlite3_stmt* m_statement = nullptr;
 };
 

@@ -281,6 +281,55 @@ private slots:
         QCOMPARE(store.progress().sessions().size(), 1);
     }
 
+    // The whole-file check waits until after the first prompt is painted;
+    // a database that fails it is still moved aside before any answer is
+    // written, and the answer goes into the fresh one.
+    void aDamagedPageFoundAfterOpeningIsMovedAsideBeforeAnyWrite_data() {
+        QTest::addColumn<bool>("checkedByTheWindow");
+        QTest::newRow("checked once the prompt is up") << true;
+        QTest::newRow("checked at the first answer") << false;
+    }
+    void aDamagedPageFoundAfterOpeningIsMovedAsideBeforeAnyWrite() {
+        QFETCH(bool, checkedByTheWindow);
+        const QString folder = freshFolder();
+        const QString db = QDir(folder).filePath(QStringLiteral("progress.sqlite"));
+        const QString table = writeTable(QDir(folder).filePath(QStringLiteral("a.cbt")), m_table);
+        {
+            ProgressStore store(table, m_table, m_targets, 400, db);
+            QCOMPARE(store.load(), QString());
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(store.commit(answerTo(i % 5, i)));
+        }
+        {
+            ProgressDatabase plain;
+            QVERIFY(plain.open(db).ok);
+            // Everything in the main file, which stays in WAL mode as the
+            // trainer leaves it.
+            plain.connection().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        QByteArray bytes = testing::readAll(db);
+        // The header of a page in the middle: no page type that exists.
+        for (int i = 0; i < 16; ++i)
+            bytes[(bytes.size() / 4096 / 2) * 4096 + i] = char(0xA5);
+        testing::writeAll(db, bytes);
+
+        ProgressStore store(table, m_table, m_targets, 400, db);
+        store.load();
+        // Opening read the header and the schema only: the file is where it was.
+        QVERIFY(QDir(folder).entryList({QStringLiteral("progress.sqlite.bad-*")}).isEmpty());
+        if (checkedByTheWindow) {
+            const QString said = store.checkIntegrity();
+            QVERIFY2(said.contains(QStringLiteral("fresh one")), qPrintable(said));
+        }
+        QVERIFY(store.commit(answerTo(0, 1000)));
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("progress.sqlite.bad-*")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(testing::readAll(QDir(folder).filePath(kept.first())), bytes);
+        ProgressDatabase fresh;
+        QVERIFY(fresh.open(db).ok);
+        QCOMPARE(fresh.connection().scalar("SELECT count(*) FROM answers"), qint64(1));
+    }
+
     void aFullDiskKeepsTheAnswersAndSaysSo() {
         const QString folder = freshFolder();
         const QString db = QDir(folder).filePath(QStringLiteral("progress.sqlite"));

@@ -211,7 +211,14 @@ void DrillView::setTarget(const QString& text, const QString& spoken) {
 }
 
 void DrillView::setResult(const QString& text, Tone tone) {
+    // A new palette repaints and re-polishes the label: only when the tone
+    // changes, not with every answer.
+    if (tone == m_tone && m_toneSet) {
+        m_result->setSpokenText(text);
+        return;
+    }
     m_tone = tone;
+    m_toneSet = true;
     QPalette palette = m_result->palette();
     // Okabe and Ito's blue and vermilion, darkened to read on a light
     // window: apart for every common kind of colour blindness.

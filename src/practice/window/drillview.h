@@ -81,6 +81,7 @@ private:
     SpokenLabel* m_figures;
     SpokenLabel* m_summary;
     Tone m_tone = Tone::Plain;
+    bool m_toneSet = false; // m_result's palette has m_tone's colour
     HintView* m_hint;
     QPushButton* m_hintButton;
     QDoubleSpinBox* m_delay;

@@ -370,6 +370,7 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
                         .arg(kMaxWordCharacters)
                         .arg(setup.skippedLongWords);
     showMessage(messages.join(QLatin1Char('\n')));
+    m_checkAfterPaint = true;
     m_clock.start();
     PracticeDrill::Settings settings = setup.drillSettings();
     if (m_random)
@@ -660,7 +661,24 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == m_drillView->target() && m_drill &&
         m_drill->waitsForPromptTime() && !m_promptPaintedMs)
         m_promptPaintedMs = m_clock.elapsed();
+    // Once the prompt is on screen the database is checked whole; a zero
+    // timer runs after this paint has been flushed.
+    if (event->type() == QEvent::Paint && watched == m_drillView->target() && m_checkAfterPaint) {
+        m_checkAfterPaint = false;
+        QTimer::singleShot(0, this, &PracticeWindow::checkDatabase);
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void PracticeWindow::checkDatabase() {
+    if (!m_store)
+        return;
+    const QString said = m_store->checkIntegrity();
+    if (said.isEmpty())
+        return;
+    const QString shown =
+        m_drillView->message()->isHidden() ? QString() : m_drillView->message()->text();
+    showMessage(shown.isEmpty() ? said : shown + QLatin1Char('\n') + said);
 }
 
 void PracticeWindow::saveBeforeLeaving() {

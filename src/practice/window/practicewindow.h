@@ -110,6 +110,7 @@ private:
     void refreshStatistics();
     void setHintDelay(double seconds);
     void showMessage(const QString& text);
+    void checkDatabase();
     void saveBeforeLeaving();
     void setDrillControlsEnabled(bool enabled);
     void switchPage(int step);
@@ -139,6 +140,8 @@ private:
     QElapsedTimer m_clock;
     UnsavedQuestion m_askUnsaved;
     std::optional<qint64> m_promptPaintedMs; // on m_clock: the first prompt painted
+    // The progress database's whole-file check waits for the first prompt's painting.
+    bool m_checkAfterPaint = false;
     TableChooser m_chooser;
     QString m_examplesFolder;
     SessionTally m_tally;
