@@ -9,10 +9,13 @@
 # the man pages (man-db, groff-base), every file's licence (reuse) and the
 # Debian package (lintian); cpack's Debian package needs dpkg-shlibdeps
 # (dpkg-dev) and file; the firmware tests compile the ZMK keymap with dtc
-# (device-tree-compiler). test.sh passes these to chordmap_setup.
+# (device-tree-compiler); the translation test builds its German sample
+# with lrelease (qt6-l10n-tools), and Qt's CMake functions for it come with
+# qt6-tools-dev, which also gives the target that remakes the translation
+# template. test.sh passes these to chordmap_setup.
 # shellcheck disable=SC2034
 CHORDMAP_TEST_PACKAGES=(appstream desktop-file-utils man-db groff-base dpkg-dev file device-tree-compiler
-    reuse lintian)
+    reuse lintian qt6-l10n-tools qt6-tools-dev)
 
 chordmap_missing_packages() {
     local pkgs=("$@") missing=()

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // chordmap-practice: the engine reads the command line and answers --help,
 // --version and --stats without a display; only a drill opens a window.
-#include "practice/core/options.h"
+#include "practice/core/practicemain.h"
 #include "practice/window/practicewindow.h"
 #include "table/files.h"
 #include "table/translations.h"

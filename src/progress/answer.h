@@ -5,7 +5,8 @@
 #pragma once
 
 #include "progress/fsrs.h"
-#include "progress/progress.h"
+#include "progress/records.h"
+#include "progress/target.h"
 
 #include <QString>
 #include <QStringList>

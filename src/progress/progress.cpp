@@ -1,53 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Records of targets and sessions: answered prompts, medians, look-ups.
+// All practice of one table: its records by key, answered prompts and look-ups.
 #include "progress/progress.h"
 
-#include "progress/median.h"
-
 #include "progress/answer.h"
-#include "progress/smoothing.h"
 
 #include <algorithm>
 
 namespace chordmap {
-
-namespace {
-
-QString recordKey(const QString& name, int row, const QString& chord) {
-    return name + QLatin1Char('\t') + QString::number(row) + QLatin1Char('\t') + chord;
-}
-
-} // namespace
-
-QString TargetRecord::key() const {
-    return recordKey(name, row, chord);
-}
-
-std::optional<double> TargetRecord::medianMs() const {
-    return median(timesMs);
-}
-
-std::optional<int> TargetRecord::recentMs() const {
-    if (timesMs.isEmpty())
-        return std::nullopt;
-    return timesMs.last();
-}
-
-double TargetRecord::confidence(double targetMs) const {
-    return confidenceOf(smoothedMs, targetMs);
-}
-
-std::optional<double> PairRecord::medianMs() const {
-    return median(timesMs);
-}
-
-double SessionRecord::cpm() const {
-    if (typingMs <= 0 || characters <= 1)
-        return 0;
-    // The first character starts the clock, so it is not counted.
-    return double(characters - 1) * 60000.0 / double(typingMs);
-}
 
 TargetRecord& Progress::record(const Target& target) {
     const QString key = target.key();

@@ -6,6 +6,7 @@
 #include "practice/core/learn.h"
 #include "practice/core/promptsource.h"
 #include "practice/core/unlocking.h"
+#include "practice/core/words.h"
 #include "progress/answer.h"
 #include "progress/progress.h"
 #include "progress/target.h"
@@ -150,15 +151,5 @@ private:
     SessionRecord m_session;
     std::optional<qint64> m_firstKeyMs;
 };
-
-// The words of `candidates` whose every character some target types, each
-// once, in their first order. Used by Words mode.
-QStringList typableWords(const QStringList& candidates, const QList<Target>& targets);
-// Splits a text into words (runs of letters, digits, apostrophes and hyphens).
-QStringList wordsOfText(const QString& text);
-// A short list of very common English words, shipped with the program.
-QStringList commonEnglishWords();
-// The code points of a word, each as a string.
-QStringList wordCharacters(const QString& word);
 
 } // namespace chordmap

@@ -3,24 +3,16 @@
 // Parsing chordmap-practice's options, and its --help text.
 #include "practice/core/options.h"
 
-#include "practice/core/progresscommands.h"
 #include "practice/core/textdecode.h"
-
-#include "practice/core/reviewexport.h"
-#include "practice/core/statsreport.h"
-#include "practice/core/unlocking.h"
 #include "progress/progressfile.h"
 #include "table/files.h"
-#include "table/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QStringDecoder>
 
-#include <cstdio>
 
 namespace chordmap {
 
@@ -91,40 +83,6 @@ ParsedCommandLine failed(const QString& error) {
     parsed.exitCode = 2;
     parsed.error = error;
     return parsed;
-}
-
-void printTo(FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-int reportError(const QString& error) {
-    printTo(stderr, QStringLiteral("%1: %2\n").arg(kProgram, error));
-    return 2;
-}
-
-// Prints the statistics; the progress is read but nothing is written or moved.
-int runStats(const PracticeOptions& options) {
-    QString error;
-    const auto setup = preparePractice(options, &error);
-    if (!setup)
-        return reportError(error);
-    QHash<QString, TimeFigures> figures;
-    const auto progress = statsProgress(*setup, &figures, &error);
-    if (!progress)
-        return reportError(error);
-    // The target speed where the learner stands, as a drill would start.
-    const Unlocking unlocking(&setup->targets, &*progress, setup->frequencies, options.targetCpm);
-    QList<TargetStats> stats = targetStats(setup->targets, *progress, unlocking.targetCpm());
-    applyTimeFigures(&stats, figures);
-    if (options.json) {
-        const QJsonObject doc = statsJson(setup->tablePath, stats, progress->sessions());
-        printTo(stdout, QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)));
-    } else {
-        printTo(stdout, statsText(setup->tablePath, stats, progress->sessions()));
-    }
-    return 0;
 }
 
 } // namespace
@@ -282,40 +240,6 @@ std::optional<PracticeSetup> preparePractice(const PracticeOptions& options, QSt
         }
     }
     return setup;
-}
-
-int practiceMain(int& argc, char** argv, const WindowRunner& runWindow) {
-    QCoreApplication::setApplicationName(kProgram);
-    QCoreApplication::setApplicationVersion(QStringLiteral(CHORDMAP_VERSION));
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const ParsedCommandLine parsed = parsePracticeCommandLine(arguments);
-    if (parsed.outcome == ParsedCommandLine::Exit) {
-        if (!parsed.error.isEmpty())
-            return reportError(parsed.error);
-        printTo(stdout, parsed.output);
-        return parsed.exitCode;
-    }
-    if (parsed.options.stats) {
-        QCoreApplication app(argc, argv);
-        installTranslations();
-        return runStats(parsed.options);
-    }
-    if (!parsed.options.reviewsFile.isEmpty()) {
-        QCoreApplication app(argc, argv);
-        installTranslations();
-        return exportReviews(parsed.options);
-    }
-    if (!parsed.options.exportFile.isEmpty() || !parsed.options.importFile.isEmpty()) {
-        QCoreApplication app(argc, argv);
-        installTranslations();
-        return parsed.options.exportFile.isEmpty() ? importProgress(parsed.options)
-                                                   : exportProgress(parsed.options);
-    }
-    QString error;
-    const auto setup = preparePractice(parsed.options, &error);
-    return runWindow(argc, argv, parsed.options, setup, error);
 }
 
 } // namespace chordmap

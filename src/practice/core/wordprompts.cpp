@@ -3,7 +3,7 @@
 // Words mode's prompts: whole words, one character after the other.
 #include "practice/core/wordprompts.h"
 
-#include "practice/core/drill.h"
+#include "practice/core/words.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Words mode: the words of a text that the table can type, as prompts.
-#include "practice/core/drill.h"
+#include "practice/core/words.h"
 
 #include <QSet>
 

@@ -52,135 +52,172 @@ QString CToken::stringValue() const {
     return value;
 }
 
-QList<CToken> tokenizeC(const QString& text, int file, const QString& fileName,
-                        QList<ImportFinding>* findings) {
-    QList<CToken> tokens;
-    const qsizetype n = text.size();
-    tokens.reserve(n / 4);
-    qsizetype i = 0;
-    int line = 1;
-    bool lineStart = true;
-    bool space = true;
-    const auto add = [&](CToken::Kind kind, qsizetype from, qsizetype to, int at) {
-        CToken t;
-        t.kind = kind;
-        t.text = text.mid(from, to - from);
-        t.spaceBefore = space;
-        t.lineStart = lineStart;
-        t.line = at;
-        t.file = file;
-        tokens.append(std::move(t));
-        space = false;
-        lineStart = false;
-    };
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == u'\\' && i + 1 < n && text[i + 1] == u'\n') { // a spliced line
-            i += 2;
-            ++line;
-            space = true;
-            continue;
+namespace {
+
+// Walks one file's text into tokens, keeping each token's line and whether it
+// follows white space or starts its line: the preprocessor needs both.
+class CTokenizer {
+public:
+    CTokenizer(const QString& text, int file, const QString& fileName,
+               QList<ImportFinding>* findings)
+        : m_text(text), m_n(text.size()), m_file(file), m_fileName(fileName), m_findings(findings) {
+        m_tokens.reserve(m_n / 4);
+    }
+
+    QList<CToken> run() {
+        while (m_i < m_n) {
+            if (skipSpace())
+                continue;
+            const Comment comment = skipBlockComment();
+            if (comment == Comment::Open)
+                return m_tokens; // the rest of the file is in the comment
+            if (comment == Comment::None)
+                readToken();
         }
-        if (c == u'\\' && i + 2 < n && text[i + 1] == u'\r' && text[i + 2] == u'\n') {
-            i += 3;
-            ++line;
-            space = true;
-            continue;
+        return m_tokens;
+    }
+
+private:
+    enum class Comment { None, Closed, Open };
+
+    // Spliced lines, line ends, white space and // comments.
+    bool skipSpace() {
+        const QChar c = m_text[m_i];
+        const qsizetype splice = c != u'\\'                                     ? 0
+                                 : at(m_i + 1) == u'\n'                         ? 2
+                                 : at(m_i + 1) == u'\r' && at(m_i + 2) == u'\n' ? 3
+                                                                                : 0;
+        if (splice > 0) {
+            m_i += splice;
+            ++m_line;
+            m_space = true;
+            return true;
         }
         if (c == u'\n') {
-            ++i;
-            ++line;
-            lineStart = true;
-            space = true;
-            continue;
+            ++m_i;
+            ++m_line;
+            m_lineStart = true;
+            m_space = true;
+            return true;
         }
         if (c.isSpace()) {
-            ++i;
-            space = true;
-            continue;
+            ++m_i;
+            m_space = true;
+            return true;
         }
-        if (c == u'/' && i + 1 < n && text[i + 1] == u'/') {
-            while (i < n && text[i] != u'\n')
-                ++i;
-            space = true;
-            continue;
+        if (c == u'/' && at(m_i + 1) == u'/') {
+            while (m_i < m_n && m_text[m_i] != u'\n')
+                ++m_i;
+            m_space = true;
+            return true;
         }
-        if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
-            const int start = line;
-            i += 2;
-            bool closed = false;
-            while (i < n) {
-                if (text[i] == u'*' && i + 1 < n && text[i + 1] == u'/') {
-                    i += 2;
-                    closed = true;
-                    break;
-                }
-                if (text[i] == u'\n')
-                    ++line;
-                ++i;
+        return false;
+    }
+
+    Comment skipBlockComment() {
+        if (m_text[m_i] != u'/' || at(m_i + 1) != u'*')
+            return Comment::None;
+        const int start = m_line;
+        m_i += 2;
+        while (m_i < m_n) {
+            if (m_text[m_i] == u'*' && at(m_i + 1) == u'/') {
+                m_i += 2;
+                m_space = true;
+                return Comment::Closed;
             }
-            if (!closed) {
-                findings->append({{fileName, start},
-                                  tr("a comment opened here is never closed; the rest of the "
-                                     "file is not read")});
-                return tokens;
-            }
-            space = true;
-            continue;
+            if (m_text[m_i] == u'\n')
+                ++m_line;
+            ++m_i;
         }
-        const qsizetype from = i;
+        m_findings->append({{m_fileName, start},
+                            tr("a comment opened here is never closed; the rest of the "
+                               "file is not read")});
+        return Comment::Open;
+    }
+
+    void readToken() {
+        const QChar c = m_text[m_i];
+        const qsizetype from = m_i;
         if (c == u'"' || c == u'\'') {
-            ++i;
-            bool closed = false;
-            while (i < n && text[i] != u'\n') {
-                if (text[i] == u'\\' && i + 1 < n && text[i + 1] != u'\n') {
-                    i += 2;
-                    continue;
-                }
-                if (text[i] == c) {
-                    ++i;
-                    closed = true;
-                    break;
-                }
-                ++i;
+            readQuoted(c);
+            add(c == u'"' ? CToken::String : CToken::Char, from);
+        } else if (isIdentStart(c)) {
+            while (m_i < m_n && isIdentChar(m_text[m_i]))
+                ++m_i;
+            add(CToken::Identifier, from);
+        } else if (c >= u'0' && c <= u'9') {
+            while (m_i < m_n && (isIdentChar(m_text[m_i]) || m_text[m_i] == u'.'))
+                ++m_i;
+            add(CToken::Number, from);
+        } else {
+            m_i += punctLength(c);
+            add(CToken::Punct, from);
+        }
+    }
+
+    // A string or character constant ends on its line; a backslash escapes
+    // the character after it, but not a line end.
+    void readQuoted(QChar quote) {
+        ++m_i;
+        while (m_i < m_n && m_text[m_i] != u'\n') {
+            if (m_text[m_i] == u'\\' && m_i + 1 < m_n && m_text[m_i + 1] != u'\n') {
+                m_i += 2;
+                continue;
             }
-            if (!closed)
-                findings->append({{fileName, line},
-                                  c == u'"' ? tr("a string is not closed on its line")
-                                            : tr("a character constant is not closed on its "
-                                                 "line")});
-            add(c == u'"' ? CToken::String : CToken::Char, from, i, line);
-            continue;
+            if (m_text[m_i++] == quote)
+                return;
         }
-        if (isIdentStart(c)) {
-            while (i < n && isIdentChar(text[i]))
-                ++i;
-            add(CToken::Identifier, from, i, line);
-            continue;
-        }
-        if (c >= u'0' && c <= u'9') {
-            while (i < n && (isIdentChar(text[i]) || text[i] == u'.'))
-                ++i;
-            add(CToken::Number, from, i, line);
-            continue;
-        }
-        qsizetype length = 1;
+        m_findings->append({{m_fileName, m_line},
+                            quote == u'"' ? tr("a string is not closed on its line")
+                                          : tr("a character constant is not closed on its "
+                                               "line")});
+    }
+
+    qsizetype punctLength(QChar c) const {
         if (startsLongPunct(c)) {
-            const QStringView rest = QStringView(text).mid(i, 3);
+            const QStringView rest = QStringView(m_text).mid(m_i, 3);
             for (const QLatin1StringView punct : kLongPuncts) {
-                if (rest.startsWith(punct)) {
-                    length = punct.size();
-                    break;
-                }
+                if (rest.startsWith(punct))
+                    return punct.size();
             }
         }
         // A character outside the BMP is one token, not two halves.
-        if (c.isHighSurrogate() && i + 1 < n)
-            length = 2;
-        i += length;
-        add(CToken::Punct, from, i, line);
+        return c.isHighSurrogate() && m_i + 1 < m_n ? 2 : 1;
     }
-    return tokens;
+
+    // The character at `i`, or none past the end.
+    QChar at(qsizetype i) const { return i < m_n ? m_text[i] : QChar(); }
+
+    void add(CToken::Kind kind, qsizetype from) {
+        CToken t;
+        t.kind = kind;
+        t.text = m_text.mid(from, m_i - from);
+        t.spaceBefore = m_space;
+        t.lineStart = m_lineStart;
+        t.line = m_line;
+        t.file = m_file;
+        m_tokens.append(std::move(t));
+        m_space = false;
+        m_lineStart = false;
+    }
+
+    const QString& m_text;
+    const qsizetype m_n;
+    const int m_file;
+    const QString& m_fileName;
+    QList<ImportFinding>* m_findings;
+    QList<CToken> m_tokens;
+    qsizetype m_i = 0;
+    int m_line = 1;
+    bool m_lineStart = true;
+    bool m_space = true;
+};
+
+} // namespace
+
+QList<CToken> tokenizeC(const QString& text, int file, const QString& fileName,
+                        QList<ImportFinding>* findings) {
+    return CTokenizer(text, file, fileName, findings).run();
 }
 
 namespace {
@@ -566,25 +603,10 @@ private:
             return out;
         }
 
+        // The macro's body with its parameters replaced by the use's arguments:
+        // # makes an argument a string, ## glues two tokens, and any other
+        // argument is expanded first.
         QList<CToken> substitute(const Macro& macro, const QList<QList<CToken>>& args, int depth) {
-            const auto argumentOf = [&](const QString& name) -> const QList<CToken>* {
-                const qsizetype index = macro.params.indexOf(name);
-                if (index >= 0)
-                    return index < args.size() ? &args[index] : &m_empty;
-                return nullptr;
-            };
-            const auto variadicArgs = [&] {
-                QList<CToken> joined;
-                for (qsizetype a = macro.params.size(); a < args.size(); ++a) {
-                    if (a > macro.params.size()) {
-                        CToken comma;
-                        comma.text = QStringLiteral(",");
-                        joined.append(comma);
-                    }
-                    joined.append(args[a]);
-                }
-                return joined;
-            };
             QList<CToken> result;
             const QList<CToken>& body = macro.body;
             for (qsizetype i = 0; i < body.size(); ++i) {
@@ -592,46 +614,23 @@ private:
                 const bool pasteNext = i + 1 < body.size() && body[i + 1].is("##");
                 const bool pastePrev = i > 0 && body[i - 1].is("##");
                 if (b.is("#") && i + 1 < body.size()) {
-                    const QList<CToken>* arg = argumentOf(body[i + 1].text);
-                    if (arg) {
-                        CToken s;
-                        s.kind = CToken::String;
-                        QString text;
-                        for (const CToken& a : *arg)
-                            text += (text.isEmpty() || !a.spaceBefore ? QString()
-                                                                      : QStringLiteral(" ")) +
-                                    a.text;
-                        s.text = u'"' + text + u'"';
-                        result.append(s);
+                    if (const QList<CToken>* arg = argumentOf(macro, args, body[i + 1].text)) {
+                        result.append(stringized(*arg));
                         ++i;
                         continue;
                     }
                 }
                 if (b.is("##")) {
                     if (!result.isEmpty() && i + 1 < body.size()) {
-                        const CToken& n = body[i + 1];
-                        QList<CToken> right;
-                        if (const QList<CToken>* arg = argumentOf(n.text))
-                            right = *arg;
-                        else if (n.isWord("__VA_ARGS__") && macro.variadic)
-                            right = variadicArgs();
-                        else
-                            right = {n};
-                        if (!right.isEmpty()) {
-                            CToken& left = result.last();
-                            left.text += right[0].text;
-                            if (!left.text.isEmpty() && isIdentStart(left.text[0]))
-                                left.kind = CToken::Identifier;
-                            result.append(right.mid(1));
-                        }
+                        pasteOnto(&result, pastedRight(macro, args, body[i + 1]));
                         ++i;
                     }
                     continue;
                 }
-                const QList<CToken>* arg = argumentOf(b.text);
+                const QList<CToken>* arg = argumentOf(macro, args, b.text);
                 QList<CToken> variadic;
                 if (!arg && b.isWord("__VA_ARGS__") && macro.variadic) {
-                    variadic = variadicArgs();
+                    variadic = variadicArguments(macro, args);
                     arg = &variadic;
                 }
                 if (arg && b.kind == CToken::Identifier) {
@@ -648,6 +647,67 @@ private:
                 result.append(b);
             }
             return result;
+        }
+
+        // The argument a parameter's name stands for (empty where the use gave
+        // fewer arguments); nothing when the name is no parameter.
+        const QList<CToken>* argumentOf(const Macro& macro, const QList<QList<CToken>>& args,
+                                        const QString& name) const {
+            const qsizetype index = macro.params.indexOf(name);
+            if (index >= 0)
+                return index < args.size() ? &args[index] : &m_empty;
+            return nullptr;
+        }
+
+        // __VA_ARGS__: the arguments after the named ones, with their commas.
+        static QList<CToken> variadicArguments(const Macro& macro,
+                                               const QList<QList<CToken>>& args) {
+            QList<CToken> joined;
+            for (qsizetype a = macro.params.size(); a < args.size(); ++a) {
+                if (a > macro.params.size()) {
+                    CToken comma;
+                    comma.text = QStringLiteral(",");
+                    joined.append(comma);
+                }
+                joined.append(args[a]);
+            }
+            return joined;
+        }
+
+        // The # operator: the argument's tokens as one string, with a space
+        // where the use had one between them.
+        static CToken stringized(const QList<CToken>& arg) {
+            CToken s;
+            s.kind = CToken::String;
+            QString text;
+            for (const CToken& a : arg)
+                text +=
+                    (text.isEmpty() || !a.spaceBefore ? QString() : QStringLiteral(" ")) + a.text;
+            s.text = u'"' + text + u'"';
+            return s;
+        }
+
+        // What ## glues on: the argument the token after it names, unexpanded,
+        // or that token itself.
+        QList<CToken> pastedRight(const Macro& macro, const QList<QList<CToken>>& args,
+                                  const CToken& n) const {
+            if (const QList<CToken>* arg = argumentOf(macro, args, n.text))
+                return *arg;
+            if (n.isWord("__VA_ARGS__") && macro.variadic)
+                return variadicArguments(macro, args);
+            return {n};
+        }
+
+        // Glues the first token of `right` onto the last of `result` (an
+        // identifier if it now starts as one) and appends the rest.
+        static void pasteOnto(QList<CToken>* result, const QList<CToken>& right) {
+            if (right.isEmpty())
+                return;
+            CToken& left = result->last();
+            left.text += right[0].text;
+            if (!left.text.isEmpty() && isIdentStart(left.text[0]))
+                left.kind = CToken::Identifier;
+            result->append(right.mid(1));
         }
 
         void push(const CToken& use, QList<CToken> body, const QString& name) {

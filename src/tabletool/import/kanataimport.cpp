@@ -46,102 +46,133 @@ private:
     }
 
     void parse(const QString& text) {
-        QList<int> open; // the lists being read
-        const qsizetype n = text.size();
-        int line = 1;
-        qsizetype i = 0;
-        const auto add = [&](Expr e) {
-            exprs.append(std::move(e));
-            const int index = static_cast<int>(exprs.size() - 1);
-            if (open.isEmpty())
-                top.append(index);
-            else
-                exprs[open.last()].items.append(index);
-            return index;
-        };
-        bool tooDeep = false;
-        while (i < n) {
-            const QChar c = text[i];
+        m_text = text;
+        const qsizetype n = m_text.size();
+        while (m_i < n) {
+            const QChar c = m_text[m_i];
+            const QChar next = m_i + 1 < n ? m_text[m_i + 1] : QChar();
+            bool more = true; // false: the rest of the text is not read
             if (c == u'\n') {
-                ++line;
-                ++i;
+                ++m_line;
+                ++m_i;
             } else if (c.isSpace()) {
-                ++i;
-            } else if (c == u';' && i + 1 < n && text[i + 1] == u';') {
-                while (i < n && text[i] != u'\n')
-                    ++i;
-            } else if (c == u'#' && i + 1 < n && text[i + 1] == u'|') {
-                const int start = line;
-                i += 2;
-                bool closed = false;
-                while (i < n) {
-                    if (text[i] == u'|' && i + 1 < n && text[i + 1] == u'#') {
-                        i += 2;
-                        closed = true;
-                        break;
-                    }
-                    if (text[i] == u'\n')
-                        ++line;
-                    ++i;
-                }
-                if (!closed) {
-                    report(start, tr("a comment opened here is never closed; the rest of the "
-                                     "file is not read"));
-                    break;
-                }
+                ++m_i;
+            } else if (c == u';' && next == u';') {
+                while (m_i < n && m_text[m_i] != u'\n')
+                    ++m_i;
+            } else if (c == u'#' && next == u'|') {
+                more = skipBlockComment();
             } else if (c == u'(') {
-                ++i;
-                if (open.size() >= kMaxNesting) {
-                    if (!tooDeep)
-                        report(line, tr("lists nested more than %1 deep; the rest is not read")
-                                         .arg(kMaxNesting));
-                    tooDeep = true;
-                    open.clear();
-                    break;
-                }
-                Expr e;
-                e.list = true;
-                e.line = line;
-                open.append(add(e));
+                more = openList();
             } else if (c == u')') {
-                ++i;
-                if (open.isEmpty())
-                    report(line, tr("a \")\" that closes nothing"));
-                else
-                    open.removeLast();
+                closeList();
             } else if (c == u'"') {
-                const int start = line;
-                const qsizetype from = ++i;
-                while (i < n && text[i] != u'"') {
-                    if (text[i] == u'\n')
-                        ++line;
-                    ++i;
-                }
-                if (i >= n) {
-                    report(start, tr("a string opened here is never closed"));
-                    break;
-                }
-                Expr e;
-                e.atom = text.mid(from, i - from);
-                e.line = start;
-                add(e);
-                ++i;
+                more = readString();
             } else {
-                const qsizetype from = i;
-                while (i < n && !text[i].isSpace() && text[i] != u'(' && text[i] != u')')
-                    ++i;
-                Expr e;
-                e.atom = text.mid(from, i - from);
-                e.line = line;
-                add(e);
+                readAtom();
             }
+            if (!more)
+                break;
         }
-        for (int o : open)
+        for (int o : m_open)
             report(exprs[o].line, tr("the list opened here is never closed"));
+    }
+
+    // Adds an expression to the list being read, or to the top level.
+    int add(Expr e) {
+        exprs.append(std::move(e));
+        const int index = static_cast<int>(exprs.size() - 1);
+        if (m_open.isEmpty())
+            top.append(index);
+        else
+            exprs[m_open.last()].items.append(index);
+        return index;
+    }
+
+    // A #| ... |# comment; false when it is never closed.
+    bool skipBlockComment() {
+        const qsizetype n = m_text.size();
+        const int start = m_line;
+        m_i += 2;
+        while (m_i < n) {
+            if (m_text[m_i] == u'|' && m_i + 1 < n && m_text[m_i + 1] == u'#') {
+                m_i += 2;
+                return true;
+            }
+            if (m_text[m_i] == u'\n')
+                ++m_line;
+            ++m_i;
+        }
+        report(start, tr("a comment opened here is never closed; the rest of the "
+                         "file is not read"));
+        return false;
+    }
+
+    // False when the list is nested too deep: then nothing more is read, and
+    // the lists left open are not reported.
+    bool openList() {
+        ++m_i;
+        if (m_open.size() >= kMaxNesting) {
+            report(m_line,
+                   tr("lists nested more than %1 deep; the rest is not read").arg(kMaxNesting));
+            m_open.clear();
+            return false;
+        }
+        Expr e;
+        e.list = true;
+        e.line = m_line;
+        m_open.append(add(e));
+        return true;
+    }
+
+    void closeList() {
+        ++m_i;
+        if (m_open.isEmpty())
+            report(m_line, tr("a \")\" that closes nothing"));
+        else
+            m_open.removeLast();
+    }
+
+    // A string may span lines; false when it is never closed.
+    bool readString() {
+        const qsizetype n = m_text.size();
+        const int start = m_line;
+        const qsizetype from = ++m_i;
+        while (m_i < n && m_text[m_i] != u'"') {
+            if (m_text[m_i] == u'\n')
+                ++m_line;
+            ++m_i;
+        }
+        if (m_i >= n) {
+            report(start, tr("a string opened here is never closed"));
+            return false;
+        }
+        Expr e;
+        e.atom = m_text.mid(from, m_i - from);
+        e.line = start;
+        add(e);
+        ++m_i;
+        return true;
+    }
+
+    void readAtom() {
+        const qsizetype n = m_text.size();
+        const qsizetype from = m_i;
+        while (m_i < n && !m_text[m_i].isSpace() && m_text[m_i] != u'(' && m_text[m_i] != u')')
+            ++m_i;
+        Expr e;
+        e.atom = m_text.mid(from, m_i - from);
+        e.line = m_line;
+        add(e);
     }
 
     QString m_file;
     QList<ImportFinding>* m_findings;
+    // The reading so far: the text, where it is and the lists being read.
+    QString m_text;
+    qsizetype m_i = 0;
+    int m_line = 1;
+    QList<int> m_open;
 };
 
 class Reader {

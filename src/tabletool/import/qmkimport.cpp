@@ -499,38 +499,185 @@ PreprocessedSource preprocessFile(const KeymapSource& source, const QString& pat
     return preprocess(other);
 }
 
+// The keymap (for the layers) and combos.def, when one names the other.
+// Returns false when combos.def is given without a keymap.c beside it.
+bool preprocessKeymapAndDef(const KeymapSource& source, QList<ImportFinding>* findings,
+                            PreprocessedSource* main, PreprocessedSource* def) {
+    const bool isDef = source.file.endsWith(QLatin1String(".def"), Qt::CaseInsensitive);
+    const QString folder =
+        source.path.isEmpty() ? QString() : QFileInfo(source.path).absolutePath();
+    if (isDef) {
+        *def = preprocess(source);
+        *findings = def->findings;
+        const QString beside = QDir(folder).filePath(QStringLiteral("keymap.c"));
+        if (folder.isEmpty() || !source.readInclude || !QFileInfo::exists(beside)) {
+            findings->append(
+                {{source.file, 1},
+                 tr("combos.def names keycodes, which need the layers of keymap.c to find "
+                    "their keys, and there is no keymap.c beside it")});
+            return false;
+        }
+        *main = preprocessFile(source, beside, findings);
+        return true;
+    }
+    *main = preprocess(source);
+    *findings = main->findings;
+    bool usesDef = false;
+    for (const QString& name : main->includesLeftAlone)
+        usesDef = usesDef || name.endsWith(QLatin1String("keymap_combo.h"));
+    const QString beside = QDir(folder).filePath(QStringLiteral("combos.def"));
+    if (usesDef && !folder.isEmpty() && source.readInclude && QFileInfo::exists(beside))
+        *def = preprocessFile(source, beside, findings);
+    return true;
+}
+
+// A layer's index and where its LAYOUT macro starts in the entry: [INDEX] =
+// LAYOUT...(...) or, without an index, the one after the layer before.
+// Nothing when the index is no number 0 to 255.
+std::optional<std::pair<long long, qsizetype>> layerIndex(const QList<CToken>& entry,
+                                                          long long next, const QmkNames& names) {
+    if (entry.isEmpty() || !entry[0].is("["))
+        return std::pair{next, qsizetype(0)};
+    qsizetype close = 1;
+    while (close < entry.size() && !entry[close].is("]"))
+        ++close;
+    const auto n = numberOf(entry.mid(1, close - 1), names);
+    if (!n || *n < 0 || *n > 255)
+        return std::nullopt;
+    return std::pair{*n, close + 2};
+}
+
+// Reads the keycodes of one LAYOUT macro, from `k`, into layer `index`; on the
+// base layer it also notes each keycode's places for the combos to find.
+void readLayerKeys(const Tokens& s, const QList<CToken>& entry, qsizetype k, long long index,
+                   const QmkNames& names, int baseLayer, Keymap* keymap,
+                   QHash<QString, QStringList>* placesOf) {
+    while (keymap->layers.size() <= index)
+        keymap->layers.append(KeymapLayer());
+    KeymapLayer& layer = keymap->layers[index];
+    layer.name = QString::number(index);
+    const QList<QList<CToken>> keys = splitArguments(entry.mid(k + 2, entry.size() - k - 3));
+    for (qsizetype p = 0; p < keys.size(); ++p) {
+        const SourceSite site = keys[p].isEmpty() ? s.pre.site(entry[k]) : s.pre.site(keys[p][0]);
+        const QmkCustomKey key = readQmkKeycode(keys[p], names, site);
+        layer.keys.insert(QString::number(p), key.plain);
+        if (index != baseLayer)
+            continue;
+        if (key.shifted)
+            keymap->whileShifted.keys.insert(QString::number(p), *key.shifted);
+        const QString text = keycodeText(keys[p]);
+        static const QStringList none = {
+            QStringLiteral("KC_NO"),   QStringLiteral("XXXXXXX"), QStringLiteral("KC_NONE"),
+            QStringLiteral("KC_TRNS"), QStringLiteral("_______"), QStringLiteral("KC_TRANSPARENT")};
+        if (!none.contains(text))
+            (*placesOf)[text].append(QString::number(p));
+    }
+}
+
+// The layers: [INDEX] = LAYOUT...(keycodes) or LAYOUT...(keycodes) in order.
+// Returns the places of each keycode on the base layer.
+QHash<QString, QStringList> readLayers(const Tokens& s, const QmkNames& names,
+                                       const KeymapSource& source, Keymap* keymap) {
+    QHash<QString, QStringList> placesOf; // keycode -> places on the base layer
+    const qsizetype layers = initializerOf(s, "keymaps");
+    if (layers < 0) {
+        keymap->findings.append({{source.file, 1}, tr("no keymaps[] with LAYOUT layers")});
+        return placesOf;
+    }
+    long long next = 0;
+    for (const QList<CToken>& entry : splitArguments(s.inside(layers))) {
+        const auto found = layerIndex(entry, next, names);
+        if (!found) {
+            keymap->findings.append(
+                {s.pre.site(entry[0]), tr("a layer index that is no number; left out")});
+            continue;
+        }
+        const auto [index, k] = *found;
+        next = index + 1;
+        if (k + 1 >= entry.size() || !entry[k].text.startsWith(QLatin1String("LAYOUT")) ||
+            !entry[k + 1].is("(") || !entry.last().is(")")) {
+            if (!entry.isEmpty())
+                keymap->findings.append(
+                    {s.pre.site(entry[std::min<qsizetype>(k, entry.size() - 1)]),
+                     tr("a layer that is no LAYOUT macro; left out")});
+            continue;
+        }
+        readLayerKeys(s, entry, k, index, names, source.baseLayer, keymap, &placesOf);
+    }
+    return placesOf;
+}
+
+// The places of a combo's keycodes on the base layer; nothing (and said why)
+// when a keycode is on no key or on more than one.
+std::optional<QStringList> comboPositions(const RawCombo& r,
+                                          const QHash<QString, QStringList>& placesOf,
+                                          int baseLayer, QList<ImportFinding>* findings) {
+    QStringList positions;
+    for (const QList<CToken>& key : r.keys) {
+        const QString text = keycodeText(key);
+        QStringList places = placesOf.value(text);
+        std::sort(places.begin(), places.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        if (places.size() != 1) {
+            findings->append(
+                {r.site, places.isEmpty()
+                             ? tr("the combo's key %1 is on no key of layer %2; left out")
+                                   .arg(text)
+                                   .arg(baseLayer)
+                             : tr("the combo's key %1 is on %2 keys of layer %3 (places %4), "
+                                  "so its keys are not known; left out")
+                                   .arg(text)
+                                   .arg(places.size())
+                                   .arg(baseLayer)
+                                   .arg(places.join(QStringLiteral(", ")))});
+            return std::nullopt;
+        }
+        positions << places[0];
+    }
+    return positions;
+}
+
+// Combos are keycodes; they are found on the keys of the base layer. A
+// keycode that types a shifted character becomes a second combo, on the
+// Shift layer.
+void addCombos(const QList<RawCombo>& raw, const QHash<QString, QStringList>& placesOf,
+               const QmkNames& names, int baseLayer, Keymap* keymap) {
+    for (const RawCombo& r : raw) {
+        const auto positions = comboPositions(r, placesOf, baseLayer, &keymap->findings);
+        if (!positions)
+            continue;
+        KeymapCombo combo;
+        combo.positions = *positions;
+        if (r.substitution) {
+            combo.binding.kind = KeymapBinding::Unreadable;
+            combo.binding.text = r.what;
+            combo.binding.site = r.site;
+            keymap->combos.append(combo);
+            continue;
+        }
+        const QmkCustomKey key = readQmkKeycode(r.output, names, r.site);
+        combo.binding = key.plain;
+        if (key.shifted) {
+            combo.layers = {baseLayer};
+            KeymapCombo shifted = combo;
+            shifted.layers = {kShiftLayer};
+            shifted.binding = *key.shifted;
+            keymap->combos.append(combo);
+            keymap->combos.append(shifted);
+            continue;
+        }
+        keymap->combos.append(combo);
+    }
+}
+
 } // namespace
 
 Keymap readQmkKeymap(const KeymapSource& source) {
     Keymap keymap;
-    const bool isDef = source.file.endsWith(QLatin1String(".def"), Qt::CaseInsensitive);
-    const QString folder =
-        source.path.isEmpty() ? QString() : QFileInfo(source.path).absolutePath();
-    // The keymap (for the layers) and combos.def, when one names the other.
     PreprocessedSource main;
     PreprocessedSource def;
-    if (isDef) {
-        def = preprocess(source);
-        keymap.findings = def.findings;
-        const QString beside = QDir(folder).filePath(QStringLiteral("keymap.c"));
-        if (folder.isEmpty() || !source.readInclude || !QFileInfo::exists(beside)) {
-            keymap.findings.append(
-                {{source.file, 1},
-                 tr("combos.def names keycodes, which need the layers of keymap.c to find "
-                    "their keys, and there is no keymap.c beside it")});
-            return keymap;
-        }
-        main = preprocessFile(source, beside, &keymap.findings);
-    } else {
-        main = preprocess(source);
-        keymap.findings = main.findings;
-        bool usesDef = false;
-        for (const QString& name : main.includesLeftAlone)
-            usesDef = usesDef || name.endsWith(QLatin1String("keymap_combo.h"));
-        const QString beside = QDir(folder).filePath(QStringLiteral("combos.def"));
-        if (usesDef && !folder.isEmpty() && source.readInclude && QFileInfo::exists(beside))
-            def = preprocessFile(source, beside, &keymap.findings);
-    }
+    if (!preprocessKeymapAndDef(source, &keymap.findings, &main, &def))
+        return keymap;
     const Tokens s(std::move(main), &keymap.findings);
     keymap.findings.append(def.findings);
     const Tokens d(std::move(def), &keymap.findings);
@@ -542,115 +689,11 @@ Keymap readQmkKeymap(const KeymapSource& source) {
     actions.readCases();
     names.custom = actions.custom();
 
-    // The layers: [INDEX] = LAYOUT...(keycodes) or LAYOUT...(keycodes) in order.
-    QHash<QString, QStringList> placesOf; // keycode -> places on the base layer
-    const qsizetype layers = initializerOf(s, "keymaps");
-    if (layers < 0)
-        keymap.findings.append({{source.file, 1}, tr("no keymaps[] with LAYOUT layers")});
-    else {
-        long long next = 0;
-        for (const QList<CToken>& entry : splitArguments(s.inside(layers))) {
-            qsizetype k = 0;
-            long long index = next;
-            if (!entry.isEmpty() && entry[0].is("[")) {
-                qsizetype close = 1;
-                while (close < entry.size() && !entry[close].is("]"))
-                    ++close;
-                const auto n = numberOf(entry.mid(1, close - 1), names);
-                if (!n || *n < 0 || *n > 255) {
-                    keymap.findings.append(
-                        {s.pre.site(entry[0]), tr("a layer index that is no number; left out")});
-                    continue;
-                }
-                index = *n;
-                k = close + 2;
-            }
-            next = index + 1;
-            if (k + 1 >= entry.size() || !entry[k].text.startsWith(QLatin1String("LAYOUT")) ||
-                !entry[k + 1].is("(") || !entry.last().is(")")) {
-                if (!entry.isEmpty())
-                    keymap.findings.append(
-                        {s.pre.site(entry[std::min<qsizetype>(k, entry.size() - 1)]),
-                         tr("a layer that is no LAYOUT macro; left out")});
-                continue;
-            }
-            while (keymap.layers.size() <= index)
-                keymap.layers.append(KeymapLayer());
-            KeymapLayer& layer = keymap.layers[index];
-            layer.name = QString::number(index);
-            const QList<QList<CToken>> keys =
-                splitArguments(entry.mid(k + 2, entry.size() - k - 3));
-            for (qsizetype p = 0; p < keys.size(); ++p) {
-                const SourceSite site =
-                    keys[p].isEmpty() ? s.pre.site(entry[k]) : s.pre.site(keys[p][0]);
-                const QmkCustomKey key = readQmkKeycode(keys[p], names, site);
-                layer.keys.insert(QString::number(p), key.plain);
-                if (index != source.baseLayer)
-                    continue;
-                if (key.shifted)
-                    keymap.whileShifted.keys.insert(QString::number(p), *key.shifted);
-                const QString text = keycodeText(keys[p]);
-                static const QStringList none = {
-                    QStringLiteral("KC_NO"),   QStringLiteral("XXXXXXX"),
-                    QStringLiteral("KC_NONE"), QStringLiteral("KC_TRNS"),
-                    QStringLiteral("_______"), QStringLiteral("KC_TRANSPARENT")};
-                if (!none.contains(text))
-                    placesOf[text].append(QString::number(p));
-            }
-        }
-    }
-
-    // Combos are keycodes; they are found on the keys of the base layer.
+    const QHash<QString, QStringList> placesOf = readLayers(s, names, source, &keymap);
     QList<RawCombo> raw;
     readCombos(s, &raw, &keymap.findings);
     readCombos(d, &raw, &keymap.findings);
-    for (const RawCombo& r : raw) {
-        KeymapCombo combo;
-        bool usable = true;
-        for (const QList<CToken>& key : r.keys) {
-            const QString text = keycodeText(key);
-            QStringList places = placesOf.value(text);
-            std::sort(places.begin(), places.end(),
-                      [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-            if (places.size() != 1) {
-                keymap.findings.append(
-                    {r.site, places.isEmpty()
-                                 ? tr("the combo's key %1 is on no key of layer %2; left out")
-                                       .arg(text)
-                                       .arg(source.baseLayer)
-                                 : tr("the combo's key %1 is on %2 keys of layer %3 (places %4), "
-                                      "so its keys are not known; left out")
-                                       .arg(text)
-                                       .arg(places.size())
-                                       .arg(source.baseLayer)
-                                       .arg(places.join(QStringLiteral(", ")))});
-                usable = false;
-                break;
-            }
-            combo.positions << places[0];
-        }
-        if (!usable)
-            continue;
-        if (r.substitution) {
-            combo.binding.kind = KeymapBinding::Unreadable;
-            combo.binding.text = r.what;
-            combo.binding.site = r.site;
-            keymap.combos.append(combo);
-            continue;
-        }
-        const QmkCustomKey key = readQmkKeycode(r.output, names, r.site);
-        combo.binding = key.plain;
-        if (key.shifted) {
-            combo.layers = {source.baseLayer};
-            KeymapCombo shifted = combo;
-            shifted.layers = {kShiftLayer};
-            shifted.binding = *key.shifted;
-            keymap.combos.append(combo);
-            keymap.combos.append(shifted);
-            continue;
-        }
-        keymap.combos.append(combo);
-    }
+    addCombos(raw, placesOf, names, source.baseLayer, &keymap);
     return keymap;
 }
 

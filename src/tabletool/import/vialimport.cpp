@@ -70,27 +70,22 @@ QString keycodeString(const QJsonValue& value) {
     return QString();
 }
 
-} // namespace
+// A keycode of the layout as tokens; what tokenizing finds is no concern of
+// the layout's reader, which reads each keycode alone.
+QList<CToken> keycodeTokens(const QString& code, const QString& file) {
+    QList<ImportFinding> ignored;
+    return tokenizeC(code, 0, file, &ignored);
+}
 
-Keymap readVialLayout(const KeymapSource& source) {
-    Keymap keymap;
+// The layers of "layout", rows of keycodes each, as places numbered row by
+// row on the base layer's widest row. Returns each keycode's places on the
+// base layer.
+QHash<QString, QStringList> readLayers(const QJsonArray& layers, const KeymapSource& source,
+                                       const QmkNames& names, Keymap* keymap) {
     const SourceSite top{source.file, 1};
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(source.bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        keymap.findings.append({{source.file, lineAt(source.bytes, error.offset)},
-                                tr("not valid JSON: %1").arg(error.errorString())});
-        return keymap;
-    }
-    const QJsonObject root = document.object();
-    const QJsonArray layers = root.value(QStringLiteral("layout")).toArray();
-    if (layers.isEmpty())
-        keymap.findings.append({top, tr("no \"layout\" with layers of keycodes")});
-    const QmkNames names;
     qsizetype columns = 0;
     for (const QJsonValue& row : layers.at(0).toArray())
         columns = std::max(columns, row.toArray().size());
-    // Each keycode's places on the base layer.
     QHash<QString, QStringList> placesOf;
     for (qsizetype l = 0; l < layers.size(); ++l) {
         KeymapLayer layer;
@@ -104,23 +99,56 @@ Keymap readVialLayout(const KeymapSource& source) {
                     continue; // no key at this place of the matrix
                 const QString code = keycodeString(value);
                 const QString place = QString::number(r * columns + c);
-                QList<ImportFinding> ignored;
-                const QList<CToken> tokens = tokenizeC(code, 0, source.file, &ignored);
+                const QList<CToken> tokens = keycodeTokens(code, source.file);
                 layer.keys.insert(place, readQmkKeycode(tokens, names, top).plain);
                 if (l == source.baseLayer && code != QLatin1String("KC_NO") &&
                     code != QLatin1String("KC_TRNS"))
                     placesOf[keycodeText(tokens)].append(place);
             }
         }
-        keymap.layers.append(layer);
+        keymap->layers.append(layer);
     }
-    const QJsonArray combos = root.value(QStringLiteral("combo")).toArray();
+    return placesOf;
+}
+
+// The places of combo `i`'s keycodes on the base layer; nothing (and said
+// why) when a keycode is on no key or on more than one.
+std::optional<QStringList> comboPositions(qsizetype i, const QStringList& codes,
+                                          const QHash<QString, QStringList>& placesOf,
+                                          const KeymapSource& source, const SourceSite& site,
+                                          QList<ImportFinding>* findings) {
+    QStringList positions;
+    for (const QString& code : codes) {
+        const QStringList places = placesOf.value(keycodeText(keycodeTokens(code, source.file)));
+        if (places.size() != 1) {
+            findings->append({site, places.isEmpty()
+                                        ? tr("combo %1: %2 is on no key of layer %3; left out")
+                                              .arg(i)
+                                              .arg(code)
+                                              .arg(source.baseLayer)
+                                        : tr("combo %1 is ambiguous: %2 is on %3 keys of layer "
+                                             "%4 (places %5); left out")
+                                              .arg(i)
+                                              .arg(code)
+                                              .arg(places.size())
+                                              .arg(source.baseLayer)
+                                              .arg(places.join(QStringLiteral(", ")))});
+            return std::nullopt;
+        }
+        positions << places[0];
+    }
+    return positions;
+}
+
+// The "combo" list: four keycodes (KC_NO where unused) and an output each.
+void readCombos(const QJsonArray& combos, const QHash<QString, QStringList>& placesOf,
+                const KeymapSource& source, const QmkNames& names, Keymap* keymap) {
     const QList<int> lines = comboLines(source.bytes);
     for (qsizetype i = 0; i < combos.size(); ++i) {
         const SourceSite site{source.file, lines.value(i, 1)};
         const QJsonArray entry = combos.at(i).toArray();
         if (entry.size() != 5) {
-            keymap.findings.append(
+            keymap->findings.append(
                 {site, tr("combo %1 has %2 entries instead of four keycodes and an output; "
                           "left out")
                            .arg(i)
@@ -136,42 +164,38 @@ Keymap readVialLayout(const KeymapSource& source) {
         const QString output = keycodeString(entry.at(4));
         if (codes.isEmpty()) {
             if (output != QLatin1String("KC_NO") && !output.isEmpty())
-                keymap.findings.append({site, tr("combo %1 has no keys; left out").arg(i)});
+                keymap->findings.append({site, tr("combo %1 has no keys; left out").arg(i)});
             continue; // an empty entry of the list
         }
-        KeymapCombo combo;
-        bool usable = true;
-        for (const QString& code : codes) {
-            QList<ImportFinding> ignored;
-            const QString text = keycodeText(tokenizeC(code, 0, source.file, &ignored));
-            const QStringList places = placesOf.value(text);
-            if (places.size() != 1) {
-                keymap.findings.append(
-                    {site, places.isEmpty()
-                               ? tr("combo %1: %2 is on no key of layer %3; left out")
-                                     .arg(i)
-                                     .arg(code)
-                                     .arg(source.baseLayer)
-                               : tr("combo %1 is ambiguous: %2 is on %3 keys of layer %4 "
-                                    "(places %5); left out")
-                                     .arg(i)
-                                     .arg(code)
-                                     .arg(places.size())
-                                     .arg(source.baseLayer)
-                                     .arg(places.join(QStringLiteral(", ")))});
-                usable = false;
-                break;
-            }
-            combo.positions << places[0];
-        }
-        if (!usable)
+        const auto positions = comboPositions(i, codes, placesOf, source, site, &keymap->findings);
+        if (!positions)
             continue;
-        QList<ImportFinding> ignored;
-        combo.binding =
-            readQmkKeycode(tokenizeC(output, 0, source.file, &ignored), names, site).plain;
+        KeymapCombo combo;
+        combo.positions = *positions;
+        combo.binding = readQmkKeycode(keycodeTokens(output, source.file), names, site).plain;
         combo.binding.site = site;
-        keymap.combos.append(combo);
+        keymap->combos.append(combo);
     }
+}
+
+} // namespace
+
+Keymap readVialLayout(const KeymapSource& source) {
+    Keymap keymap;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(source.bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        keymap.findings.append({{source.file, lineAt(source.bytes, error.offset)},
+                                tr("not valid JSON: %1").arg(error.errorString())});
+        return keymap;
+    }
+    const QJsonObject root = document.object();
+    const QJsonArray layers = root.value(QStringLiteral("layout")).toArray();
+    if (layers.isEmpty())
+        keymap.findings.append({{source.file, 1}, tr("no \"layout\" with layers of keycodes")});
+    const QmkNames names;
+    const QHash<QString, QStringList> placesOf = readLayers(layers, source, names, &keymap);
+    readCombos(root.value(QStringLiteral("combo")).toArray(), placesOf, source, names, &keymap);
     return keymap;
 }
 
