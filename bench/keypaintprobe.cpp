@@ -99,8 +99,15 @@ void printFigures(const char* what, std::vector<double> samples) {
         return;
     }
     const auto [lo, hi] = std::minmax_element(samples.begin(), samples.end());
-    std::printf("%-46s median %7.3f ms  min %7.3f  max %7.3f  (n=%zu)\n", what, median(samples),
-                *lo, *hi, samples.size());
+    const double low = *lo;
+    const double high = *hi;
+    // The 99th percentile, by the nearest rank.
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t rank = (sorted.size() * 99 + 99) / 100;
+    const double p99 = sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
+    std::printf("%-46s median %7.3f ms  p99 %7.3f  min %7.3f  max %7.3f  (n=%zu)\n", what,
+                median(samples), p99, low, high, samples.size());
 }
 
 } // namespace chordmap::bench
