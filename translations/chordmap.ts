@@ -722,21 +722,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="124"/>
-        <source>a comment opened here is never closed; the rest of the file is not read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="149"/>
-        <source>a string is not closed on its line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="150"/>
-        <source>a character constant is not closed on its line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/tabletool/import/importcommand.cpp" line="67"/>
         <source>--from is zmk, qmk, kanata or vial</source>
         <translation type="unfinished"></translation>
@@ -837,108 +822,108 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkimport.cpp" line="519"/>
+        <location filename="../src/tabletool/import/qmkimport.cpp" line="516"/>
         <source>combos.def names keycodes, which need the layers of keymap.c to find their keys, and there is no keymap.c beside it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkimport.cpp" line="549"/>
+        <location filename="../src/tabletool/import/qmkimport.cpp" line="584"/>
         <source>no keymaps[] with LAYOUT layers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkimport.cpp" line="562"/>
+        <location filename="../src/tabletool/import/qmkimport.cpp" line="592"/>
         <source>a layer index that is no number; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkimport.cpp" line="574"/>
+        <location filename="../src/tabletool/import/qmkimport.cpp" line="602"/>
         <source>a layer that is no LAYOUT macro; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkimport.cpp" line="618"/>
+        <location filename="../src/tabletool/import/qmkimport.cpp" line="624"/>
         <source>the combo&apos;s key %1 is on no key of layer %2; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkimport.cpp" line="621"/>
+        <location filename="../src/tabletool/import/qmkimport.cpp" line="627"/>
         <source>the combo&apos;s key %1 is on %2 keys of layer %3 (places %4), so its keys are not known; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="67"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="41"/>
         <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="71"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="162"/>
         <source>no keycode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="75"/>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="100"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="166"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="170"/>
         <source>not a keycode the table knows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="95"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="67"/>
         <source>a keycode the table has no name for</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="107"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="78"/>
         <source>Shift with something that is no key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="120"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="95"/>
         <source>a one-shot modifier the table has no name for</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="124"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="99"/>
         <source>more than one modifier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="143"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="122"/>
         <source>no layer number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="148"/>
+        <location filename="../src/tabletool/import/qmkkeycodes.cpp" line="180"/>
         <source>a keycode function the table cannot hold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/vialimport.cpp" line="82"/>
+        <location filename="../src/tabletool/import/vialimport.cpp" line="189"/>
         <source>not valid JSON: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/vialimport.cpp" line="88"/>
+        <location filename="../src/tabletool/import/vialimport.cpp" line="195"/>
         <source>no &quot;layout&quot; with layers of keycodes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/vialimport.cpp" line="124"/>
+        <location filename="../src/tabletool/import/vialimport.cpp" line="152"/>
         <source>combo %1 has %2 entries instead of four keycodes and an output; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/vialimport.cpp" line="139"/>
+        <location filename="../src/tabletool/import/vialimport.cpp" line="167"/>
         <source>combo %1 has no keys; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/vialimport.cpp" line="151"/>
+        <location filename="../src/tabletool/import/vialimport.cpp" line="125"/>
         <source>combo %1: %2 is on no key of layer %3; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/vialimport.cpp" line="155"/>
+        <location filename="../src/tabletool/import/vialimport.cpp" line="129"/>
         <source>combo %1 is ambiguous: %2 is on %3 keys of layer %4 (places %5); left out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1112,6 +1097,24 @@
     <message>
         <location filename="../src/tabletool/import/importtable.cpp" line="303"/>
         <source>%1 more chords than the table&apos;s 32 slots hold, from here on; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chordmap::CTokenizer</name>
+    <message>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="133"/>
+        <source>a comment opened here is never closed; the rest of the file is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="171"/>
+        <source>a string is not closed on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="172"/>
+        <source>a character constant is not closed on its line</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2426,27 +2429,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="88"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="106"/>
         <source>a comment opened here is never closed; the rest of the file is not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="96"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="117"/>
         <source>lists nested more than %1 deep; the rest is not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="109"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="131"/>
         <source>a &quot;)&quot; that closes nothing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="121"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="147"/>
         <source>a string opened here is never closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="140"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="78"/>
         <source>the list opened here is never closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2566,47 +2569,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="408"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="409"/>
         <source>1 target is due for review</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="409"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="410"/>
         <source>%1 targets are due for review</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="451"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="452"/>
         <source>✗ Wrong: you typed %1 for %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="462"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="463"/>
         <source>✓ Right after a miss: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="463"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="464"/>
         <source>✓ Right: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="532"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="533"/>
         <source>%1, next: %2; then %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="671"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="689"/>
         <source>Answers that could not be saved to the progress database %1: %2. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="678"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="696"/>
         <source>Progress not saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="680"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="698"/>
         <source>Try again, or close and lose them?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2651,52 +2654,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="411"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="412"/>
         <source>Type what is shown above</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="470"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="471"/>
         <source>New target: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="474"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="475"/>
         <source>Word done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="477"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="478"/>
         <source>next: %1 again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="478"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="479"/>
         <source>next: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="508"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="509"/>
         <source>Nothing is due now. The next review is due %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="510"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="511"/>
         <source>Nothing is due now, and no review is planned.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="512"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="513"/>
         <source>There is nothing to type.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="577"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="578"/>
         <source>%1 characters per minute · %2 % right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="581"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="582"/>
         <source>%1 of %2 targets unlocked</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2704,73 +2707,73 @@
 <context>
     <name>chordmap::Preprocessor</name>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="266"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="303"/>
         <source>this #if has no #endif</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="300"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="337"/>
         <source>#%1 without #if</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="313"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="350"/>
         <source>#endif without #if</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="330"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="367"/>
         <source>#define without a name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="347"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="384"/>
         <source>the parameters of #define %1 are not closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="381"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="418"/>
         <source>#include &quot;%1&quot; is not read: the input has no folder to read it from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="390"/>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="400"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="427"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="437"/>
         <source>#include &quot;%1&quot; names a file outside the input&apos;s folder; not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="395"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="432"/>
         <source>#include &quot;%1&quot;: no such file beside the input; left alone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="404"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="441"/>
         <source>#include &quot;%1&quot; includes a file that is already being read (an include loop); not read again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="410"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="447"/>
         <source>#include &quot;%1&quot; is nested more than %2 deep; not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="417"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="454"/>
         <source>#include &quot;%1&quot;: more than %2 files; not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="423"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="460"/>
         <source>#include &quot;%1&quot; cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="681"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="741"/>
         <source>the macros make more than %1 tokens by here; the rest is not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="721"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="781"/>
         <source>this #if is not understood; taken as false</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2778,12 +2781,12 @@
 <context>
     <name>chordmap::Preprocessor::Expansion</name>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="463"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="500"/>
         <source>the #define chain of %1 is deeper than %2; not expanded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/ctokens.cpp" line="481"/>
+        <location filename="../src/tabletool/import/ctokens.cpp" line="518"/>
         <source>the arguments of %1 are not closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2824,43 +2827,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressdb.cpp" line="164"/>
+        <location filename="../src/progress/progressdb.cpp" line="175"/>
         <source>The progress database %1 is of an older version; start chordmap-practice once to bring it up to date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressdb.cpp" line="183"/>
+        <location filename="../src/progress/progressdb.cpp" line="197"/>
         <source>The folder %1 of the progress database could not be created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressdb.cpp" line="193"/>
+        <location filename="../src/progress/progressdb.cpp" line="207"/>
         <source>it is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressdb.cpp" line="199"/>
         <location filename="../src/progress/progressdb.cpp" line="213"/>
+        <location filename="../src/progress/progressdb.cpp" line="227"/>
         <source>It was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressdb.cpp" line="231"/>
+        <location filename="../src/progress/progressdb.cpp" line="280"/>
         <source>It could not be moved aside, so nothing is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressdb.cpp" line="239"/>
+        <location filename="../src/progress/progressdb.cpp" line="288"/>
         <source>It was kept as %1, and a fresh one was started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressdb.cpp" line="340"/>
+        <location filename="../src/progress/progressdb.cpp" line="389"/>
         <source>A value in the progress database %1 was out of range and was read as the nearest value in range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressdb.cpp" line="343"/>
+        <location filename="../src/progress/progressdb.cpp" line="392"/>
         <source>%1 values in the progress database %2 were out of range and were read as the nearest values in range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2868,17 +2871,17 @@
 <context>
     <name>chordmap::ProgressStore</name>
     <message>
-        <location filename="../src/progress/progressstore.cpp" line="68"/>
+        <location filename="../src/progress/progressstore.cpp" line="95"/>
         <source>Practice goes on, and the answers are kept until they can be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressstore.cpp" line="132"/>
+        <location filename="../src/progress/progressstore.cpp" line="159"/>
         <source>%1. The answer not saved yet is kept, and saving is tried again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressstore.cpp" line="133"/>
+        <location filename="../src/progress/progressstore.cpp" line="160"/>
         <source>%1. The %2 answers not saved yet are kept, and saving is tried again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2941,73 +2944,73 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="179"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="210"/>
         <source>(include %1) is not read; its definitions are left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="183"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="214"/>
         <source>&quot;%1&quot; outside any list; skipped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="214"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="245"/>
         <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="238"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="269"/>
         <source>aliases that refer to each other</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="251"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="282"/>
         <source>no defalias of that name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="258"/>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="281"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="289"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="312"/>
         <source>an action the table cannot hold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="269"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="300"/>
         <source>no deflayer of that name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="276"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="307"/>
         <source>a one-shot of something other than a modifier or a layer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="289"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="320"/>
         <source>deflayer %1 has %2 keys, defsrc has %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="311"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="342"/>
         <source>deflayer %1 sends keys to the chord group %2, which no defchords defines</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="334"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="365"/>
         <source>the chord %1 of group %2 uses a key that layer %3 does not send to it; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="368"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="399"/>
         <source>a chord&apos;s keys are not a list; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="372"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="403"/>
         <source>the chord %1 is disabled on every layer; left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/import/kanataimport.cpp" line="378"/>
+        <location filename="../src/tabletool/import/kanataimport.cpp" line="409"/>
         <source>defchordsv2 takes its chords in fives (keys, action, timeout, release behaviour, disabled layers); the last is incomplete and left out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3933,22 +3936,22 @@ Run chordmap-table COMMAND --help for the options of a command.
 <context>
     <name>chordmap::UnlockView</name>
     <message>
-        <location filename="../src/practice/window/unlockview.cpp" line="29"/>
+        <location filename="../src/practice/window/unlockview.cpp" line="41"/>
         <source>Next unlock</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/unlockview.cpp" line="30"/>
+        <location filename="../src/practice/window/unlockview.cpp" line="42"/>
         <source>Unlocked targets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/unlockview.cpp" line="47"/>
+        <location filename="../src/practice/window/unlockview.cpp" line="59"/>
         <source>%1 known</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/unlockview.cpp" line="48"/>
+        <location filename="../src/practice/window/unlockview.cpp" line="60"/>
         <source>%1 %2 %</source>
         <translation type="unfinished"></translation>
     </message>
