@@ -108,9 +108,9 @@ TargetRecord readTarget(const sql::Statement& row, Clamps* clamps) {
     const auto difficulty = finitePositive(row.optionalReal(10), clamps);
     if (stability && difficulty && !row.isNull(11) && !row.isNull(12)) {
         fsrs::Card card;
-        card.stability = std::max(*stability, fsrs::kMinStability);
-        card.difficulty = std::clamp(*difficulty, fsrs::kMinDifficulty, fsrs::kMaxDifficulty);
-        if (card.difficulty != *difficulty)
+        card.stability = fsrs::clampStability(*stability);
+        card.difficulty = fsrs::clampDifficulty(*difficulty);
+        if (card.difficulty != *difficulty || card.stability != *stability)
             ++clamps->count;
         card.lastReview = timeOf(clamps->clamp(row.integer(11), 0, kMaxTimeMs));
         card.due = timeOf(clamps->clamp(row.integer(12), 0, kMaxTimeMs));

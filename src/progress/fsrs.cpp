@@ -24,15 +24,23 @@ double factor(const Parameters& w) {
     return std::pow(0.9, 1.0 / decay(w)) - 1.0;
 }
 
-double clampDifficulty(double d) {
-    return std::clamp(d, kMinDifficulty, kMaxDifficulty);
-}
-
 double initialDifficultyUnclamped(Rating rating, const Parameters& w) {
     return w[4] - std::exp(w[5] * (grade(rating) - 1.0)) + 1.0;
 }
 
 } // namespace
+
+double clampStability(double stability) {
+    if (std::isnan(stability))
+        return kMinStability;
+    return std::clamp(stability, kMinStability, kMaxStability);
+}
+
+double clampDifficulty(double difficulty) {
+    if (std::isnan(difficulty))
+        return kMaxDifficulty;
+    return std::clamp(difficulty, kMinDifficulty, kMaxDifficulty);
+}
 
 const Parameters& defaultParameters() {
     // The defaults of FSRS-6, fitted by its authors to the review logs of
@@ -46,16 +54,18 @@ const Parameters& defaultParameters() {
 
 double retrievability(double elapsedDays, double stability, const Parameters& w) {
     const double t = std::max(0.0, elapsedDays);
-    const double s = std::max(kMinStability, stability);
+    const double s = clampStability(stability);
     return std::pow(1.0 + factor(w) * t / s, decay(w));
 }
 
 double interval(double stability, double retention, const Parameters& w) {
-    return stability / factor(w) * (std::pow(retention, 1.0 / decay(w)) - 1.0);
+    const double days =
+        clampStability(stability) / factor(w) * (std::pow(retention, 1.0 / decay(w)) - 1.0);
+    return std::clamp(days, 0.0, kMaxIntervalDays);
 }
 
 double initialStability(Rating rating, const Parameters& w) {
-    return std::max(kMinStability, w[int(rating) - 1]);
+    return clampStability(w[int(rating) - 1]);
 }
 
 double initialDifficulty(Rating rating, const Parameters& w) {
@@ -77,7 +87,7 @@ double recallStability(double difficulty, double stability, double r, Rating rat
     const double easyBonus = rating == Rating::Easy ? w[16] : 1.0;
     const double growth = std::exp(w[8]) * (11.0 - difficulty) * std::pow(stability, -w[9]) *
                           (std::exp(w[10] * (1.0 - r)) - 1.0) * hardPenalty * easyBonus;
-    return std::max(kMinStability, stability * (1.0 + growth));
+    return clampStability(stability * (1.0 + growth));
 }
 
 double forgetStability(double difficulty, double stability, double r, const Parameters& w) {
@@ -85,15 +95,20 @@ double forgetStability(double difficulty, double stability, double r, const Para
                             (std::pow(stability + 1.0, w[13]) - 1.0) * std::exp(w[14] * (1.0 - r));
     // A lapse never leaves the memory more stable than a same-day Again would.
     const double shortTermBound = stability / std::exp(w[17] * w[18]);
-    return std::max(kMinStability, std::min(longTerm, shortTermBound));
+    return clampStability(std::min(longTerm, shortTermBound));
 }
 
 double shortTermStability(double stability, Rating rating, const Parameters& w) {
     double increase = std::exp(w[17] * (grade(rating) - 3.0 + w[18])) * std::pow(stability, -w[19]);
-    // Good and Easy never lower stability.
-    if (rating == Rating::Good || rating == Rating::Easy)
+    // Hard, Good and Easy never lower stability, as in fsrs-rs's FSRS-6
+    // model (src/model_v6.rs, stability_short_term: the floor of 1 applies
+    // from rating 2 up), followed as read at commit 48b7d2f of fsrs-rs,
+    // whose Cargo.toml names crate version 6.0.0; its test_next_stability
+    // publishes 1.596818, 5.0, 5.0 and 8.12961 for S = 5 and Again to Easy.
+    // The algorithm's wiki and earlier versions floored Good and Easy only.
+    if (rating != Rating::Again)
         increase = std::max(increase, 1.0);
-    return std::max(kMinStability, stability * increase);
+    return clampStability(stability * increase);
 }
 
 Card review(const std::optional<Card>& card, Rating rating, const QDateTime& now,
@@ -104,36 +119,28 @@ Card review(const std::optional<Card>& card, Rating rating, const QDateTime& now
         next.stability = initialStability(rating, w);
         next.difficulty = initialDifficulty(rating, w);
     } else {
+        // A card from a file or a database is brought into range first.
+        const double stability = clampStability(card->stability);
+        const double difficulty = clampDifficulty(card->difficulty);
         // Elapsed time counts in whole days, rounded; a review on the day of
         // the previous one follows the short-term rule.
         const double seconds = std::max<double>(0, card->lastReview.secsTo(at));
         const double elapsedDays = std::floor(seconds / kSecondsPerDay + 0.5);
         if (elapsedDays < 1.0) {
-            next.stability = shortTermStability(card->stability, rating, w);
+            next.stability = shortTermStability(stability, rating, w);
         } else {
-            const double r = retrievability(elapsedDays, card->stability, w);
+            const double r = retrievability(elapsedDays, stability, w);
             next.stability = rating == Rating::Again
-                                 ? forgetStability(card->difficulty, card->stability, r, w)
-                                 : recallStability(card->difficulty, card->stability, r, rating, w);
+                                 ? forgetStability(difficulty, stability, r, w)
+                                 : recallStability(difficulty, stability, r, rating, w);
         }
-        next.difficulty = nextDifficulty(card->difficulty, rating, w);
+        next.difficulty = nextDifficulty(difficulty, rating, w);
     }
-    const double days = std::max(1.0, std::round(interval(next.stability, kDesiredRetention, w)));
+    const double days = std::clamp(std::round(interval(next.stability, kDesiredRetention, w)), 1.0,
+                                   kMaxIntervalDays);
     next.lastReview = at;
     next.due = at.addSecs(qint64(days * kSecondsPerDay));
     return next;
-}
-
-Rating rate(bool missed, std::optional<double> timeMs, double targetMs) {
-    if (missed)
-        return Rating::Again;
-    if (!timeMs)
-        return Rating::Good;
-    if (*timeMs > 2.0 * targetMs)
-        return Rating::Hard;
-    if (*timeMs < 0.5 * targetMs)
-        return Rating::Easy;
-    return Rating::Good;
 }
 
 } // namespace chordmap::fsrs

@@ -27,6 +27,19 @@ constexpr double kDesiredRetention = 0.9;
 constexpr double kMinDifficulty = 1.0;
 constexpr double kMaxDifficulty = 10.0;
 constexpr double kMinStability = 0.001;
+// The ceiling of stability and of intervals, in days (about a hundred
+// years), as fsrs-rs keeps them: beyond it a due date would soon leave the
+// range of dates a progress file can hold.
+constexpr double kMaxStability = 36500.0;
+constexpr double kMaxIntervalDays = 36500.0;
+
+// Stability held to [kMinStability, kMaxStability] and difficulty to
+// [kMinDifficulty, kMaxDifficulty]; a value that is not a number becomes
+// the nearest bound that is safe (the minimum stability, the maximum
+// difficulty). Every function here keeps its results in range, and a card
+// read from elsewhere is brought into range before it is reviewed.
+double clampStability(double stability);
+double clampDifficulty(double difficulty);
 
 // The probability of recall after `elapsedDays` with stability `stability`.
 double retrievability(double elapsedDays, double stability, const Parameters& w);
@@ -43,7 +56,8 @@ double recallStability(double difficulty, double stability, double r, Rating rat
                        const Parameters& w);
 // Stability after a lapse (Again) at retrievability r.
 double forgetStability(double difficulty, double stability, double r, const Parameters& w);
-// Stability after a review on the same day as the previous one.
+// Stability after a review on the same day as the previous one. Hard, Good
+// and Easy never lower it; only Again does.
 double shortTermStability(double stability, Rating rating, const Parameters& w);
 
 // The memory state of one target.
@@ -61,10 +75,6 @@ struct Card {
 // kDesiredRetention, rounded to whole days, at least one day.
 Card review(const std::optional<Card>& card, Rating rating, const QDateTime& now,
             const Parameters& w = defaultParameters());
-
-// The rating of one prompt: a miss is Again, slower than twice the target
-// time Hard, under half of it Easy, else Good (also when it has no time).
-Rating rate(bool missed, std::optional<double> timeMs, double targetMs);
 
 } // namespace fsrs
 } // namespace chordmap

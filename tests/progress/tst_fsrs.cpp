@@ -9,6 +9,7 @@
 #include "support/coremain.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace chordmap;
 using namespace chordmap::fsrs;
@@ -125,9 +126,10 @@ private slots:
     void shortTerm_data() {
         QTest::addColumn<int>("rating");
         QTest::addColumn<double>("expected");
-        // test_next_stability, short-term part, S = 5. Good and Easy never
-        // lower stability.
+        // test_next_stability, short-term part, S = 5, as fsrs-rs publishes
+        // it for FSRS-6: Hard, Good and Easy never lower stability.
         QTest::newRow("Again") << 1 << 1.596818;
+        QTest::newRow("Hard") << 2 << 5.0;
         QTest::newRow("Good") << 3 << 5.0;
         QTest::newRow("Easy") << 4 << 8.12961;
     }
@@ -173,28 +175,64 @@ private slots:
         QCOMPARE(review(std::nullopt, Rating::Easy, kStart).due, kStart.addDays(8));
     }
 
-    void rating_data() {
-        QTest::addColumn<bool>("missed");
-        QTest::addColumn<double>("timeMs");
-        QTest::addColumn<int>("expected");
-        // Target time 400 ms: Hard beyond 800, Easy under 200.
-        QTest::newRow("miss") << true << 100.0 << int(Rating::Again);
-        QTest::newRow("slow") << false << 801.0 << int(Rating::Hard);
-        QTest::newRow("twice: still good") << false << 800.0 << int(Rating::Good);
-        QTest::newRow("on time") << false << 400.0 << int(Rating::Good);
-        QTest::newRow("half: still good") << false << 200.0 << int(Rating::Good);
-        QTest::newRow("quick") << false << 199.0 << int(Rating::Easy);
-    }
-    void rating() {
-        QFETCH(bool, missed);
-        QFETCH(double, timeMs);
-        QFETCH(int, expected);
-        QCOMPARE(int(rate(missed, timeMs, 400.0)), expected);
+    void sameDayHardKeepsStability() {
+        // Hard, then Hard again an hour later: the short-term rule, which
+        // leaves the stability of the first review as it was.
+        const Card first = review(std::nullopt, Rating::Hard, kStart);
+        const Card again = review(first, Rating::Hard, kStart.addSecs(3600));
+        QCOMPARE_NEAR(again.stability, defaultParameters()[1]);
+        // Again the same day still lowers it.
+        QVERIFY(review(first, Rating::Again, kStart.addSecs(3600)).stability < first.stability);
     }
 
-    void ratingWithoutTimeIsGood() {
-        QCOMPARE(rate(false, std::nullopt, 400.0), Rating::Good);
-        QCOMPARE(rate(true, std::nullopt, 400.0), Rating::Again);
+    void stabilityAndIntervalsAreCapped_data() {
+        QTest::addColumn<double>("stability");
+        QTest::addColumn<double>("difficulty");
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<int>("days");
+        QTest::newRow("huge stability, Easy after a year") << 1e7 << 1.0 << 4 << 365;
+        QTest::newRow("huge stability, same day") << 1e7 << 5.0 << 3 << 0;
+        QTest::newRow("at the cap, Good after ten years") << 36500.0 << 1.0 << 3 << 3650;
+        QTest::newRow("difficulty 15, Good") << 20.0 << 15.0 << 3 << 20;
+        QTest::newRow("difficulty -3, Hard") << 20.0 << -3.0 << 2 << 20;
+        QTest::newRow("not a number") << std::nan("") << std::nan("") << 3 << 5;
+    }
+    void stabilityAndIntervalsAreCapped() {
+        QFETCH(double, stability);
+        QFETCH(double, difficulty);
+        QFETCH(int, rating);
+        QFETCH(int, days);
+        const Card old{stability, difficulty, kStart, kStart.addDays(days)};
+        const Card next = review(old, Rating(rating), kStart.addDays(days));
+        QVERIFY2(next.stability >= kMinStability && next.stability <= kMaxStability,
+                 qPrintable(QString::number(next.stability)));
+        QVERIFY(next.difficulty >= kMinDifficulty && next.difficulty <= kMaxDifficulty);
+        const qint64 scheduled = next.lastReview.daysTo(next.due);
+        QVERIFY2(scheduled >= 1 && scheduled <= qint64(kMaxIntervalDays),
+                 qPrintable(QString::number(scheduled)));
+        // The due date stays a date that ISO 8601 and a database can hold.
+        QVERIFY(next.due.isValid());
+        QVERIFY(next.due.date().year() <= 9999);
+        QVERIFY(interval(kMaxStability * 10, kDesiredRetention, defaultParameters()) <=
+                kMaxIntervalDays);
+    }
+
+    void clampsKeepValuesInRange_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("stability");
+        QTest::addColumn<double>("difficulty");
+        QTest::newRow("in range") << 5.0 << 5.0 << 5.0;
+        QTest::newRow("too large") << 1e7 << kMaxStability << kMaxDifficulty;
+        QTest::newRow("too small") << -2.0 << kMinStability << kMinDifficulty;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << kMaxStability
+                                  << kMaxDifficulty;
+    }
+    void clampsKeepValuesInRange() {
+        QFETCH(double, value);
+        QFETCH(double, stability);
+        QFETCH(double, difficulty);
+        QCOMPARE(clampStability(value), stability);
+        QCOMPARE(clampDifficulty(value), difficulty);
     }
 };
 

@@ -203,6 +203,36 @@ private slots:
                  qint64(std::numeric_limits<int>::max()));
     }
 
+    void cardOutOfRangeIsClampedWithAMessage() {
+        const QString path = freshPath();
+        Opened o = openAt(path);
+        QString error;
+        Answer reviewed = testing::sampleAnswer(m_targets[0], kStart, false, 300, "s");
+        reviewed.rating = fsrs::Rating::Good;
+        QVERIFY(o.db->commitAnswer(reviewed, o.table, nullptr, &error));
+        // A stability past any ceiling and a difficulty past 10, as a hand
+        // edit or an older version could leave them.
+        o.db->connection().exec("UPDATE targets SET stability = 1e7, difficulty = 12");
+        Progress p;
+        QString notes;
+        QVERIFY(o.db->load(m_targets, o.table, true, &p, &notes, &error));
+        QVERIFY2(notes.contains(QLatin1String("out of range")), qPrintable(notes));
+        const fsrs::Card card = *p.find(m_targets[0])->card;
+        QCOMPARE(card.stability, fsrs::kMaxStability);
+        QCOMPARE(card.difficulty, fsrs::kMaxDifficulty);
+        // The next review stays in range, and so does its due date.
+        Answer later = testing::sampleAnswer(m_targets[0], kStart + 86400000LL * 400, false, 250);
+        later.rating = fsrs::Rating::Easy;
+        TargetRecord stored;
+        QVERIFY(o.db->commitAnswer(later, o.table, &stored, &error));
+        QVERIFY(stored.card->stability <= fsrs::kMaxStability);
+        QVERIFY(stored.card->lastReview.daysTo(stored.card->due) <= qint64(fsrs::kMaxIntervalDays));
+        Progress again;
+        notes.clear();
+        QVERIFY(o.db->load(m_targets, o.table, true, &again, &notes, &error));
+        QCOMPARE(notes, QString());
+    }
+
     void migrationFromEveryEarlierVersion_data() {
         QTest::addColumn<int>("version");
         for (int v = 0; v < kSchemaVersion; ++v)
