@@ -58,12 +58,13 @@ QString typedInWords(const FirmwareOutput& output, const QString& name) {
         break;
     }
     const char16_t c = output.shift ? output.key->shifted : output.key->plain;
+    const QString shift = output.shift ? QStringLiteral("Shift+") : QString();
     if (c == u' ')
-        return QStringLiteral("Space");
+        return shift + QStringLiteral("Space");
     if (c == u'\t')
-        return QStringLiteral("Tab");
+        return shift + QStringLiteral("Tab");
     if (c == u'\n')
-        return QStringLiteral("Enter");
+        return shift + QStringLiteral("Enter");
     if (c > 0x20 && c < 0x7F)
         return commentSafe(QString(QChar(c)));
     // A key that types no character: the table's name for it.

@@ -43,10 +43,12 @@ QList<FirmwareFile> qmkKeymapFolder(const FirmwarePlan& plan, const FirmwareOpti
 
 // The combo nodes that the ZMK export writes, in order: for each chord of
 // two or more keys one on the base layer and, when there is a Shift layer,
-// one on it. ZMK's limit of combos per key position counts these.
+// one on it, or a single node for both layers where the chord's binding is
+// the same on both (the Shift chord). ZMK's limit of combos per key
+// position counts these.
 struct ZmkComboNode {
-    int chord = 0; // index into the plan's chords
-    int layer = 0;
+    int chord = 0;     // index into the plan's chords
+    QList<int> layers; // {0}, {1} or {0, 1}
 };
 QList<ZmkComboNode> zmkComboNodes(const FirmwarePlan& plan);
 

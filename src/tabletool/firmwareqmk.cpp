@@ -254,12 +254,17 @@ QString statementOf(const FirmwareOutput& output) {
     return QString();
 }
 
-// The body of a combo's case: its plain output, or with a Shift layer the
-// one that the layer's state picks.
+// True when a combo does something else after Shift than without it.
+bool asksForShift(const FirmwarePlan& plan, const FirmwareChord& chord) {
+    return plan.hasShiftLayer && statementOf(chord.plain) != statementOf(chord.shifted);
+}
+
+// The body of a combo's case: its output, or the one that the Shift
+// layer's state picks.
 QString comboBody(const FirmwarePlan& plan, const FirmwareChord& chord) {
     const QString plain = statementOf(chord.plain);
-    const QString shifted = plan.hasShiftLayer ? statementOf(chord.shifted) : QString();
-    if (!plan.hasShiftLayer)
+    const QString shifted = statementOf(chord.shifted);
+    if (!asksForShift(plan, chord))
         return plain.isEmpty() ? QString() : QStringLiteral("        %1\n").arg(plain);
     if (!plain.isEmpty() && !shifted.isEmpty())
         return QStringLiteral(
@@ -267,9 +272,7 @@ QString comboBody(const FirmwarePlan& plan, const FirmwareChord& chord) {
             .arg(shifted, plain);
     if (!shifted.isEmpty())
         return QStringLiteral("        if (shifted)\n            %1\n").arg(shifted);
-    if (!plain.isEmpty())
-        return QStringLiteral("        if (!shifted)\n            %1\n").arg(plain);
-    return QString();
+    return QStringLiteral("        if (!shifted)\n            %1\n").arg(plain);
 }
 
 QString recordCase(const QString& keycode, const QString& comment, const QString& body) {
@@ -305,10 +308,9 @@ QString processRecordUser(const FirmwarePlan& plan, const PadKeycodes& keys,
     if (plan.hasShiftLayer)
         out += QStringLiteral("        chordmap_released();\n");
     out += QStringLiteral("        return false;\n    }\n");
-    // A combo that types something on either layer asks which one.
-    const bool asks = std::any_of(combos.begin(), combos.end(), [](const FirmwareChord* c) {
-        return !c->typesNothing(false) || !c->typesNothing(true);
-    });
+    // A combo that does something else after Shift asks which layer is on.
+    const bool asks = std::any_of(combos.begin(), combos.end(),
+                                  [&](const FirmwareChord* c) { return asksForShift(plan, *c); });
     if (plan.hasShiftLayer)
         out += asks ? QStringLiteral("    const bool shifted = chordmap_take_shift();\n")
                     : QStringLiteral("    chordmap_take_shift();\n");

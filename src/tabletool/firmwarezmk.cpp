@@ -170,23 +170,29 @@ QString layerNode(const FirmwarePlan& plan, const QList<int>& positions, int lay
 QString comboNode(const FirmwarePlan& plan, const ZmkComboNode& node, const QList<int>& positions,
                   int timeoutMs) {
     const FirmwareChord& chord = plan.chords[node.chord];
-    const FirmwareOutput& output = node.layer == 0 ? chord.plain : chord.shifted;
-    const QString& name = node.layer == 0 ? chord.plainName : chord.shiftedName;
+    const int layer = node.layers[0];
+    const bool both = node.layers.size() == 2;
+    const FirmwareOutput& output = layer == 0 ? chord.plain : chord.shifted;
+    const QString& name = layer == 0 ? chord.plainName : chord.shiftedName;
     QStringList keyPositions;
     for (int k : chord.keys)
         keyPositions << QString::number(positions[k]);
+    QStringList layers;
+    for (int l : node.layers)
+        layers << QString::number(l);
     const QString comment = chordInWords(chord) +
-                            (node.layer == 0 ? QString() : QStringLiteral(" after Shift")) +
-                            QStringLiteral(": ") + typedInWords(output, name);
+                            (layer == 0 ? QString() : QStringLiteral(" after Shift")) +
+                            QStringLiteral(": ") + typedInWords(output, name) +
+                            (both ? QStringLiteral(", after Shift too") : QString());
     return QStringLiteral("\n        %1 { /* %2 */\n"
                           "            timeout-ms = <%3>;\n"
                           "            key-positions = <%4>;\n"
                           "            bindings = <%5>;\n"
                           "            layers = <%6>;\n"
                           "        };\n")
-        .arg(nodeName(chord, node.layer == 0 ? QString() : QStringLiteral("_shift")), comment,
-             QString::number(timeoutMs), keyPositions.join(u' '), bindingOn(output, node.layer),
-             QString::number(node.layer));
+        .arg(nodeName(chord, layer == 0 ? QString() : QStringLiteral("_shift")), comment,
+             QString::number(timeoutMs), keyPositions.join(u' '), bindingOn(output, layer),
+             layers.join(u' '));
 }
 
 } // namespace
@@ -194,11 +200,15 @@ QString comboNode(const FirmwarePlan& plan, const ZmkComboNode& node, const QLis
 QList<ZmkComboNode> zmkComboNodes(const FirmwarePlan& plan) {
     QList<ZmkComboNode> nodes;
     for (int c = 0; c < plan.chords.size(); ++c) {
-        if (plan.chords[c].keys.size() < 2)
+        const FirmwareChord& chord = plan.chords[c];
+        if (chord.keys.size() < 2)
             continue;
-        nodes.append({c, 0});
-        if (plan.hasShiftLayer)
-            nodes.append({c, 1});
+        if (!plan.hasShiftLayer)
+            nodes << ZmkComboNode{c, {0}};
+        else if (bindingOn(chord.plain, 0) == bindingOn(chord.shifted, 1))
+            nodes << ZmkComboNode{c, {0, 1}};
+        else
+            nodes << ZmkComboNode{c, {0}} << ZmkComboNode{c, {1}};
     }
     return nodes;
 }

@@ -427,6 +427,43 @@ private slots:
         QVERIFY(!review->endSessionButton()->isEnabled());
     }
 
+    // Words mode shows a line: the word, the Space after it, the words
+    // ahead; Space is asked by the table's Space chord between words.
+    void wordsAreALineWithSpaces() {
+        PracticeOptions options;
+        options.tableFile = writeTable(shiftTable());
+        options.mode = PracticeMode::Words;
+        options.textFile = m_dir.filePath(QStringLiteral("words.txt"));
+        testing::writeAll(options.textFile, "tea eat ate\n");
+        QString error;
+        const auto setup = preparePractice(options, &error);
+        QVERIFY2(setup, qPrintable(error));
+        PracticeWindow w(options, setup, error, seededRandom());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Keyboard keys(w.drillView());
+        const QString word = w.drill()->currentWord();
+        const QStringList ahead = w.drill()->wordsAhead();
+        QCOMPARE(ahead.size(), 3);
+        QVERIFY(w.drillView()->target()->text().contains(ahead.join(QStringLiteral("\u2423"))));
+        for (const QChar c : word)
+            keys.press(Qt::Key(c.toUpper().unicode()), QString(c));
+        QVERIFY(w.drillView()->result()->text().contains(QStringLiteral("Word done")));
+        // The Space after the word is the prompt now, shown underlined.
+        QVERIFY(w.drill()->atSpaceAfterWord());
+        QCOMPARE(w.drill()->currentTarget()->name, QStringLiteral("Space"));
+        QCOMPARE(w.drill()->currentTarget()->row, 1);
+        QVERIFY(w.drillView()->target()->text().contains(QStringLiteral("<u>\u2423</u>")));
+        // A letter is wrong here; Space moves to the word that stood ahead.
+        keys.press(Qt::Key_E, QStringLiteral("e"));
+        QVERIFY(w.drill()->currentMissed());
+        keys.press(Qt::Key_Space, QStringLiteral(" "));
+        QCOMPARE(w.drill()->currentWord(), ahead.first());
+        QCOMPARE(w.drill()->positionInWord(), 0);
+        QCOMPARE(w.drill()->wordsAhead().mid(0, 2), ahead.mid(1, 2));
+        QCOMPARE(w.drill()->session().attempts, int(word.size()) + 1);
+    }
+
     // A table that types no letters says so, and why.
     void noLettersIsSaid() {
         auto w = open(writeTable(digitsTable()));

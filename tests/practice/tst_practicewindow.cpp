@@ -713,8 +713,11 @@ private slots:
         const QString word = w.drill()->currentWord();
         QVERIFY(QStringList({QStringLiteral("tea"), QStringLiteral("eat"), QStringLiteral("ate")})
                     .contains(word));
+        // The words ahead are read too; a table without Space asks none.
         QCOMPARE(description(w.drillView()->target()),
-                 QStringLiteral("%1, next: %2").arg(word, word.left(1)));
+                 QStringLiteral("%1, next: %2; then %3")
+                     .arg(word, word.left(1), w.drill()->wordsAhead().join(QLatin1Char(' '))));
+        QCOMPARE(w.drill()->wordsAhead().size(), 3);
         for (int i = 0; i < word.size(); ++i)
             QTest::keyClick(w.drillView(), word.at(i).toLatin1());
         QVERIFY2(w.drillView()->result()->text().contains(QStringLiteral(". Word done")),

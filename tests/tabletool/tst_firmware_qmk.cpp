@@ -433,6 +433,19 @@ private slots:
                  (QList<QStringList>{{"key:0x08"}, {"key:0x12"}, {""}, {""}}));
     }
 
+    // A combo that does the same after Shift (here the Shift chord itself)
+    // asks nothing: the keymap compiles without an unused variable.
+    void comboAlikeOnBothLayers() {
+        QTemporaryDir dir;
+        Simulator sim;
+        const QByteArray file = fixtureFile({{{0, 1}, "Shift", "Shift"}, {{2}, "a", "A"}});
+        QVERIFY(sim.exportAndBuild(dir, file, {}, true));
+        QVERIFY(!sim.source().contains("if (shifted)"));
+        const ChordTable table = readTable(file);
+        QCOMPARE(sim.press({{{0, 1}, {0, 1}, {2}, {2}}}, {}),
+                 (QList<QStringList>{testRun(table, {0, 0, 1, 1})}));
+    }
+
     // A chord of more than 8 keys asks for EXTRA_LONG_COMBOS and still types.
     void longChordsAskForLongCombos() {
         QTemporaryDir dir;

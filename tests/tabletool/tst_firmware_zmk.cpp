@@ -690,8 +690,13 @@ private slots:
         QVERIFY2(keymap.contains("/* slot 1 \"o\": o */"), keymap.constData());
         QVERIFY2(keymap.contains("/* slot 1 \"o\" after Shift: O */"), keymap.constData());
         QVERIFY2(keymap.contains("/* slot 2 \"U+002AU+002F\": U+002A */"), keymap.constData());
-        QVERIFY2(keymap.contains("/* slot 0 \"Shift\": the Shift layer for the next chord */"),
+        // The Shift chord is bound alike on both layers: one node for both.
+        QVERIFY2(keymap.contains("/* slot 0 \"Shift\": the Shift layer for the next chord, "
+                                 "after Shift too */"),
                  keymap.constData());
+        QCOMPARE(tree.cells(QStringLiteral("/combos/slot0_shift"), QStringLiteral("layers")),
+                 (QList<quint32>{0, 1}));
+        QVERIFY(!tree.nodes.contains(QStringLiteral("/combos/slot0_shift_shift")));
     }
 
     // The per-key limit of ZMK up to v0.2.1 counts combo nodes: the export

@@ -70,6 +70,14 @@ int PracticeDrill::positionInWord() const {
     return m_words ? m_words->position() : 0;
 }
 
+bool PracticeDrill::atSpaceAfterWord() const {
+    return m_words && m_words->atSpace();
+}
+
+QStringList PracticeDrill::wordsAhead() const {
+    return m_words ? m_words->ahead() : QStringList();
+}
+
 QDateTime PracticeDrill::now() const {
     return m_settings.clock ? m_settings.clock().toUTC() : QDateTime::currentDateTimeUtc();
 }

@@ -87,6 +87,10 @@ public:
     // Words: the word on screen and the index of its next character.
     QString currentWord() const;
     int positionInWord() const;
+    // Words: true while the Space after the word is the prompt, and the
+    // words drawn ahead, the next first.
+    bool atSpaceAfterWord() const;
+    QStringList wordsAhead() const;
     // True once the current prompt had a wrong keystroke (the window shows
     // the hint).
     bool currentMissed() const { return m_currentMissed; }

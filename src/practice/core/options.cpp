@@ -5,6 +5,7 @@
 
 #include "practice/core/progresscommands.h"
 
+#include "practice/core/reviewexport.h"
 #include "practice/core/statsreport.h"
 #include "practice/core/unlocking.h"
 #include "progress/progressfile.h"
@@ -65,6 +66,11 @@ struct Parser {
         QStringLiteral("import-progress"),
         tr("Merges the progress in this JSON file (from --export-progress) and exits."),
         tr("FILE")};
+    QCommandLineOption exportReviews{
+        QStringLiteral("export-reviews"),
+        tr("Writes the review log of the table (of every table without one) to this CSV file, "
+           "as the FSRS optimizer reads it (revlog.csv), and exits."),
+        tr("FILE")};
 
     Parser() {
         parser.setApplicationDescription(
@@ -73,7 +79,7 @@ struct Parser {
                                      tr("The table file (.cbt); the default table without one."),
                                      QStringLiteral("[FILE]"));
         for (const auto* o : {&help, &version, &text, &targetCpm, &review, &words, &stats, &format,
-                              &hintDelay, &exportProgress, &importProgress})
+                              &hintDelay, &exportProgress, &importProgress, &exportReviews})
             parser.addOption(*o);
     }
 };
@@ -166,9 +172,14 @@ ParsedCommandLine parsePracticeCommandLine(const QStringList& arguments) {
     if ((p.parser.isSet(p.exportProgress) && o.exportFile.isEmpty()) ||
         (p.parser.isSet(p.importProgress) && o.importFile.isEmpty()))
         return failed(tr("--export-progress and --import-progress need a file name"));
-    if (int(o.stats) + int(!o.exportFile.isEmpty()) + int(!o.importFile.isEmpty()) > 1)
-        return failed(
-            tr("--stats, --export-progress and --import-progress cannot be used together"));
+    o.reviewsFile = p.parser.value(p.exportReviews);
+    if (p.parser.isSet(p.exportReviews) && o.reviewsFile.isEmpty())
+        return failed(tr("--export-reviews needs a file name"));
+    if (int(o.stats) + int(!o.exportFile.isEmpty()) + int(!o.importFile.isEmpty()) +
+            int(!o.reviewsFile.isEmpty()) >
+        1)
+        return failed(tr("--stats, --export-progress, --import-progress and --export-reviews "
+                         "cannot be used together"));
     if (p.parser.isSet(p.format)) {
         const QString format = p.parser.value(p.format);
         if (format != QLatin1String("text") && format != QLatin1String("json"))
@@ -283,6 +294,11 @@ int practiceMain(int& argc, char** argv, const WindowRunner& runWindow) {
         QCoreApplication app(argc, argv);
         installTranslations();
         return runStats(parsed.options);
+    }
+    if (!parsed.options.reviewsFile.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        installTranslations();
+        return exportReviews(parsed.options);
     }
     if (!parsed.options.exportFile.isEmpty() || !parsed.options.importFile.isEmpty()) {
         QCoreApplication app(argc, argv);

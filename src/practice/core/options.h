@@ -27,6 +27,7 @@ struct PracticeOptions {
     double hintDelaySeconds = 1.5; // --hint-delay
     QString exportFile;            // --export-progress
     QString importFile;            // --import-progress
+    QString reviewsFile;           // --export-reviews
 };
 
 // What parsing decided.

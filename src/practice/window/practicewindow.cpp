@@ -46,8 +46,12 @@ QString modeName(PracticeMode mode) {
     return {};
 }
 
-// The word with its typed part pale and the character to type underlined.
-QString wordMarkup(const QString& word, int position) {
+// The line of words as typing trainers show it: the word being typed with
+// its typed part pale and the character to type underlined, then the Space
+// after it (a visible mark, underlined while it is the prompt, when the
+// table has a Space), then the words ahead, smaller.
+QString wordLineMarkup(const QString& word, int position, bool spaceAsked, bool atSpace,
+                       const QStringList& ahead) {
     const QStringList characters = wordCharacters(word);
     QString html;
     for (int i = 0; i < characters.size(); ++i) {
@@ -59,6 +63,19 @@ QString wordMarkup(const QString& word, int position) {
         else
             html += c;
     }
+    // U+2423 OPEN BOX, the sign for a typed space.
+    if (spaceAsked)
+        html += atSpace ? QStringLiteral("<u>\u2423</u>")
+                        : QStringLiteral("<span style=\"color:#9a9a9a\">\u2423</span>");
+    else
+        html += QStringLiteral("&nbsp;");
+    QStringList rest;
+    for (const QString& w : ahead)
+        rest << w.toHtmlEscaped();
+    if (!rest.isEmpty())
+        html +=
+            QStringLiteral("<span style=\"font-size:small; color:#5a5a5a\">%1</span>")
+                .arg(rest.join(spaceAsked ? QStringLiteral("\u2423") : QStringLiteral("&nbsp;")));
     return html;
 }
 
@@ -480,9 +497,15 @@ void PracticeWindow::showPrompt() {
     m_endSession->setEnabled(true);
     if (m_drill->mode() == PracticeMode::Words) {
         const QString word = m_drill->currentWord();
+        const QStringList ahead = m_drill->wordsAhead();
+        const bool spaceAsked =
+            std::any_of(m_drill->targets().begin(), m_drill->targets().end(),
+                        [](const Target& t) { return t.row == 1 && t.qtKey == Qt::Key_Space; });
         m_drillView->target()->setTextFormat(Qt::RichText);
-        m_drillView->setTarget(wordMarkup(word, m_drill->positionInWord()),
-                               tr("%1, next: %2").arg(word, spokenPrompt(*target)));
+        m_drillView->setTarget(wordLineMarkup(word, m_drill->positionInWord(), spaceAsked,
+                                              m_drill->atSpaceAfterWord(), ahead),
+                               tr("%1, next: %2; then %3")
+                                   .arg(word, spokenPrompt(*target), ahead.join(QLatin1Char(' '))));
     } else {
         m_drillView->target()->setTextFormat(Qt::PlainText);
         m_drillView->setTarget(promptText(*target), spokenPrompt(*target));
