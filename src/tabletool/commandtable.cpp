@@ -11,6 +11,24 @@ namespace {
 // The options several commands share.
 constexpr OptionSpec kOutput{"o,output", "OUT", nullptr};
 
+// How import and check --against read a firmware keymap.
+constexpr OptionSpec kFrom{
+    "from", "FIRMWARE",
+    QT_TRANSLATE_NOOP("chordmap::TableTool",
+                      "The keymap's firmware: zmk, qmk, kanata or vial; without it, from the "
+                      "keymap's extension (.keymap, .dtsi, .c, .def, .kbd, .vil).")};
+constexpr OptionSpec kKeymapPositions{
+    "positions", "P0,...,P15",
+    QT_TRANSLATE_NOOP("chordmap::TableTool",
+                      "With a keymap: where pad keys 0-15 are on the board, as export takes "
+                      "them (numbers for QMK up to 9999, and for Vial places in the layout's "
+                      "matrix, row by row).")};
+constexpr OptionSpec kLayer{
+    "layer", "N",
+    QT_TRANSLATE_NOOP("chordmap::TableTool",
+                      "With a keymap: the layer read as the base layer, name row 1 (default "
+                      "0).")};
+
 constexpr const char* kCheckDescription = QT_TRANSLATE_NOOP(
     "chordmap::TableTool",
     "Reports every finding about a table file, one per line as FILE:LINE: SEVERITY: MESSAGE "
@@ -32,10 +50,12 @@ constexpr const char* kExportDescription = QT_TRANSLATE_NOOP(
     "Writes the table as JSON or CSV, for scripts and spreadsheets, or as a ZMK keymap, a QMK "
     "keymap.c or a kanata configuration for a 16-key pad.");
 
-constexpr const char* kImportDescription =
-    QT_TRANSLATE_NOOP("chordmap::TableTool", "Makes a table file from JSON or CSV as export "
-                                             "writes them. Bad input writes nothing and exits "
-                                             "with 2.");
+constexpr const char* kImportDescription = QT_TRANSLATE_NOOP(
+    "chordmap::TableTool",
+    "Makes a table file from JSON or CSV as export writes them. Bad input writes nothing and "
+    "exits with 2. With --from, or for a keymap ending in .keymap, .dtsi, .c, .def, .kbd or "
+    ".vil, reads the chords of a ZMK, QMK, kanata or Vial keymap instead: what it cannot read "
+    "is listed on standard error with its line; exits with 1 when no chord could be imported.");
 
 constexpr const char* kStatsDescription = QT_TRANSLATE_NOOP(
     "chordmap::TableTool",
@@ -70,7 +90,15 @@ const QList<Command> kCommands = {
                  {"verbose", nullptr,
                   QT_TRANSLATE_NOOP("chordmap::TableTool",
                                     "Ends the text form with a line that counts the "
-                                    "findings, also when there are none.")}},
+                                    "findings, also when there are none.")},
+                 {"against", "KEYMAP",
+                  QT_TRANSLATE_NOOP("chordmap::TableTool",
+                                    "Compares the table with the chords of a ZMK, QMK, kanata "
+                                    "or Vial keymap and lists each chord that differs "
+                                    "(missing, extra, types something else).")},
+                 kFrom,
+                 kKeymapPositions,
+                 kLayer},
      .run = runCheck},
     {.name = "lookup",
      .helpRows = {{"lookup FILE NAME...",
@@ -141,7 +169,10 @@ const QList<Command> kCommands = {
      .run = runExport},
     {.name = "import",
      .helpRows = {{"import IN -o OUT.cbt",
-                   QT_TRANSLATE_NOOP("chordmap::TableTool", "a table file from JSON or CSV")}},
+                   QT_TRANSLATE_NOOP("chordmap::TableTool", "a table file from JSON or CSV")},
+                  {"import KEYMAP --from zmk|qmk|kanata|vial",
+                   QT_TRANSLATE_NOOP("chordmap::TableTool",
+                                     "a table file from a keymap's chords [-o OUT]")}},
      .description = kImportDescription,
      .operand = {"IN",
                  QT_TRANSLATE_NOOP("chordmap::TableTool",
@@ -151,9 +182,12 @@ const QList<Command> kCommands = {
                   QT_TRANSLATE_NOOP("chordmap::TableTool",
                                     "json or csv; needed for - and for an IN that ends in "
                                     "neither.")},
-                 kOutput.withHelp(
-                     QT_TRANSLATE_NOOP("chordmap::TableTool",
-                                       "The table file to write (.cbt); - for standard output."))},
+                 kOutput.withHelp(QT_TRANSLATE_NOOP(
+                     "chordmap::TableTool", "The table file to write (.cbt); - for standard output "
+                                            "(a keymap's table goes there without -o).")),
+                 kFrom,
+                 kKeymapPositions,
+                 kLayer},
      .prepare = prepareImport,
      .run = runImport},
     {.name = "stats",

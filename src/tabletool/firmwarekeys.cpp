@@ -97,6 +97,17 @@ const UsKey* usKeyForAppleCode(int appleKeycode) {
     return nullptr;
 }
 
+const UsKey* usKeyNamed(KeySpelling spelling, const QString& name) {
+    for (const UsKey& key : kKeys) {
+        const char* spelt = spelling == KeySpelling::Zmk   ? key.zmk
+                            : spelling == KeySpelling::Qmk ? key.qmk
+                                                           : key.kanata;
+        if (name == QLatin1String(spelt))
+            return &key;
+    }
+    return nullptr;
+}
+
 bool isKanataSourceName(const QString& name) {
     // Kanata's names for the keys of a full-size US keyboard, in the short
     // forms of its key list.

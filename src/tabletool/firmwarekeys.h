@@ -24,6 +24,14 @@ struct UsKey {
 // have none for it.
 const UsKey* usKeyForAppleCode(int appleKeycode);
 
+// How a firmware spells a key: the export's own spelling of each key.
+enum class KeySpelling { Zmk, Qmk, Kanata };
+
+// The key whose name in `spelling` is `name` (UsKey::zmk, ::qmk or
+// ::kanata), nullptr for none. Import reads key names back through it, so
+// that both directions share this one list.
+const UsKey* usKeyNamed(KeySpelling spelling, const QString& name);
+
 // True when `name` is a key name that kanata accepts in defsrc. It covers
 // the keys of a full-size US keyboard, which is where a pad's keys are
 // taken from.

@@ -157,7 +157,10 @@ const QList<FirmwareDescriptor>& firmwareTable() {
          zmkPosition,
          zmkKeymap,
          {kZmkKeysPerCombo, kZmkCombosPerKey, true, zmkLongCombo, zmkCombosAtKey, zmkTooManyCombos,
-          zmkUnbound}},
+          zmkUnbound},
+         nullptr,
+         readZmkKeymap,
+         "dtsi"},
         {Firmware::Qmk,
          "qmk",
          "QMK",
@@ -166,7 +169,9 @@ const QList<FirmwareDescriptor>& firmwareTable() {
          qmkPosition,
          qmkKeymap,
          {kQmkKeysPerCombo, 0, true, qmkLongCombo, nullptr, nullptr, qmkUnbound},
-         qmkKeymapFolder},
+         qmkKeymapFolder,
+         readQmkKeymap,
+         "def"},
         {Firmware::Kanata,
          "kanata",
          "kanata",
@@ -174,7 +179,9 @@ const QList<FirmwareDescriptor>& firmwareTable() {
          kanataPositions,
          kanataPosition,
          kanataConfig,
-         {0, 0, true, nullptr, nullptr, nullptr, kanataUnbound}},
+         {0, 0, true, nullptr, nullptr, nullptr, kanataUnbound},
+         nullptr,
+         readKanataConfig},
         // Vial is QMK with its combos edited on the board: check knows its
         // limits, export writes nothing for it.
         {Firmware::Vial,
@@ -184,7 +191,10 @@ const QList<FirmwareDescriptor>& firmwareTable() {
          padKeyNumbers,
          qmkPosition,
          nullptr,
-         {kVialKeysPerCombo, 0, false, vialLongCombo, nullptr, nullptr, vialUnbound}},
+         {kVialKeysPerCombo, 0, false, vialLongCombo, nullptr, nullptr, vialUnbound},
+         nullptr,
+         readVialLayout,
+         "vil"},
     };
     return table;
 }
@@ -210,6 +220,19 @@ const FirmwareDescriptor* firmwareWithExtension(const QString& extension) {
         if (firmware.extension &&
             extension.compare(QLatin1String(firmware.extension), Qt::CaseInsensitive) == 0)
             return &firmware;
+    }
+    return nullptr;
+}
+
+const FirmwareDescriptor* firmwareOfKeymapExtension(const QString& extension) {
+    if (const FirmwareDescriptor* exported = firmwareWithExtension(extension))
+        return exported;
+    for (const FirmwareDescriptor& firmware : firmwareTable()) {
+        const QString others = QString::fromLatin1(firmware.importExtensions);
+        for (const QString& other : others.split(u' ', Qt::SkipEmptyParts)) {
+            if (extension.compare(other, Qt::CaseInsensitive) == 0)
+                return &firmware;
+        }
     }
     return nullptr;
 }

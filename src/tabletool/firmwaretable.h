@@ -5,6 +5,7 @@
 
 #include "tabletool/firmwareexport.h"
 #include "tabletool/firmwareplan.h"
+#include "tabletool/import/keymap.h"
 
 #include <QByteArray>
 #include <QList>
@@ -51,6 +52,11 @@ struct FirmwareDescriptor {
     // whose export is one file.
     QList<FirmwareFile> (*writeFolder)(const FirmwarePlan& plan,
                                        const FirmwareOptions& options) = nullptr;
+    // How import reads a keymap of this firmware (import/keymap.h).
+    Keymap (*read)(const KeymapSource& source) = nullptr;
+    // The extensions of the keymaps import reads besides `extension`,
+    // space-separated ("def" for QMK's combos.def); nullptr for none.
+    const char* importExtensions = nullptr;
 };
 
 // Every firmware, in the order the help texts name them.
@@ -61,6 +67,10 @@ const FirmwareDescriptor* firmwareNamed(const QString& name);
 // The firmware whose exported files end in `extension` (in any letter
 // case); nullptr for none.
 const FirmwareDescriptor* firmwareWithExtension(const QString& extension);
+
+// The firmware whose keymaps end in `extension` (in any letter case): the
+// exported files' extension or one of importExtensions; nullptr for none.
+const FirmwareDescriptor* firmwareOfKeymapExtension(const QString& extension);
 
 // Reads --positions: 16 comma-separated entries, each one the firmware has
 // a place for, none twice. On failure returns nothing and sets `error`.

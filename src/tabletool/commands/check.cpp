@@ -6,6 +6,8 @@
 #include "tabletool/checker.h"
 #include "tabletool/findingsreport.h"
 #include "tabletool/firmwarefindings.h"
+#include "tabletool/import/importcommand.h"
+#include "tabletool/toolio.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -18,6 +20,28 @@ namespace {
 const QString kQuiet = QStringLiteral("quiet");
 const QString kFirmware = QStringLiteral("firmware");
 const QString kVerbose = QStringLiteral("verbose");
+const QString kAgainst = QStringLiteral("against");
+const QString kFrom = QStringLiteral("from");
+const QString kPositions = QStringLiteral("positions");
+const QString kLayer = QStringLiteral("layer");
+
+// check --against KEYMAP TABLE: the chords on which the two differ.
+int checkAgainst(const Invocation& invocation) {
+    const QString keymap = invocation.value(kAgainst);
+    if (keymap.isEmpty())
+        return invocation.usageError(
+            QCoreApplication::translate("chordmap::TableTool", "--against needs a keymap"));
+    if (keymap == kStdStream && invocation.input == kStdStream)
+        return invocation.usageError(QCoreApplication::translate(
+            "chordmap::TableTool", "FILE and --against cannot both read standard input"));
+    QString error;
+    const auto request = firmwareRequest(
+        {invocation.value(kFrom), invocation.value(kPositions), invocation.value(kLayer)}, keymap,
+        kStdStream, &error);
+    if (!request)
+        return invocation.usageError(error);
+    return runCheckAgainst(*request, invocation.input);
+}
 
 // The text or JSON report; a clean check says so where it does not disturb
 // a script that reads the findings: on standard error, or in the output
@@ -37,6 +61,11 @@ int report(const Invocation& invocation, const QList<Finding>& findings) {
 } // namespace
 
 int runCheck(Invocation& invocation) {
+    if (invocation.isSet(kAgainst))
+        return checkAgainst(invocation);
+    if (invocation.isSet(kFrom) || invocation.isSet(kPositions) || invocation.isSet(kLayer))
+        return invocation.usageError(QCoreApplication::translate(
+            "chordmap::TableTool", "--from, --positions and --layer go with --against"));
     const FirmwareDescriptor* board = nullptr;
     if (invocation.isSet(kFirmware)) {
         board = firmwareNamed(invocation.value(kFirmware));
