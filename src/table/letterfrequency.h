@@ -26,4 +26,22 @@ QList<CharWeight> englishLetterFrequencies();
 // Line ends (CR, LF) are not counted.
 QList<CharWeight> textFrequencies(QStringView text);
 
+// How often one character follows another: `first` then `second`, each a
+// single code point, `weight` the count or share of all such pairs.
+struct PairWeight {
+    QString first;
+    QString second;
+    double weight = 0;
+    bool operator==(const PairWeight&) const = default;
+};
+
+// The 50 most frequent pairs of letters in English text, lower case, most
+// frequent first, with their share of all letter pairs (about half in all).
+QList<PairWeight> englishPairFrequencies();
+
+// Every pair of consecutive code points of `text` with its count, most
+// frequent first (ties in order of first occurrence). A line end (CR, LF)
+// stands between pairs: no pair spans it.
+QList<PairWeight> textPairFrequencies(QStringView text);
+
 } // namespace chordmap

@@ -70,6 +70,12 @@ constexpr const char* kFreeDescription = QT_TRANSLATE_NOOP(
     "block and 5 for any other shape, plus 8 when the chord would contain, or lie inside, a "
     "chord in use. The window's Suggest chord offers them in this order.");
 
+constexpr const char* kOptimiseDescription = QT_TRANSLATE_NOOP(
+    "chordmap::TableTool",
+    "Suggests a faster table from the user's own measured times: the cost is the expected time "
+    "per character of text; the search is exact without transitions and anneals with them. "
+    "Prints the cost before and after and the moves; -o writes the suggested table.");
+
 // A new command is one entry here and one file under commands/ (see the
 // README, "Working on the code"). The order is the one in which messages
 // list the commands; --help lists those that read a table FILE first.
@@ -212,6 +218,56 @@ const QList<Command> kCommands = {
                                     "How many chords to list (default 20); 0 lists all."),
                   "20"}},
      .run = runFree},
+    {.name = "optimise",
+     .alias = "optimize",
+     .helpRows = {{"optimise FILE [-o OUT.cbt]",
+                   QT_TRANSLATE_NOOP("chordmap::TableTool", "a faster table from measured times")}},
+     .description = kOptimiseDescription,
+     .flags = kTextOrJson,
+     .options =
+         {{"progress", "PROGRESS",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "The trainer's progress database (or an older progress file) "
+                             "to take times from; without it and --times, the trainer's "
+                             "own database.")},
+          {"times", "TIMES",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "A CSV of measured times: CHORD,MS and CHORD,CHORD,MS lines.")},
+          {"text", "CORPUS",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "A UTF-8 text whose characters and pairs to count; without it, "
+                             "English letter and pair frequencies.")},
+          {"moves", "K",
+           QT_TRANSLATE_NOOP("chordmap::TableTool", "Changes the chords of at most K slots.")},
+          {"keep", "NAMES",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "Names whose slots never move, joined by commas.")},
+          {"unpin", "NAMES",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "Shift, Num or special names (Space, Enter, ...) that may move "
+                             "after all, joined by commas.")},
+          {"seed", "N",
+           QT_TRANSLATE_NOOP("chordmap::TableTool", "The seed of the annealing (default 1)."), "1"},
+          {"transitions", nullptr,
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "Counts the time between chords too (the default when any "
+                             "transition was measured).")},
+          {"no-transitions", nullptr,
+           QT_TRANSLATE_NOOP("chordmap::TableTool", "Counts each chord's own time only.")},
+          {"allow-contained", nullptr,
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "Lets a move bring in a chord that holds, or lies inside, "
+                             "another chord.")},
+          {"max-keys", "N",
+           QT_TRANSLATE_NOOP("chordmap::TableTool",
+                             "The most keys of a chord a move brings in, 1 to 4 (default "
+                             "4)."),
+           "4"},
+          kOutput.withHelp(QT_TRANSLATE_NOOP(
+              "chordmap::TableTool",
+              "The suggested table to write (.cbt); never FILE; - for standard output."))},
+     .prepare = prepareOptimise,
+     .run = runOptimise},
 };
 
 } // namespace
@@ -222,7 +278,8 @@ const QList<Command>& commandTable() {
 
 const Command* findCommand(const QString& name) {
     for (const Command& command : commandTable()) {
-        if (name == QLatin1String(command.name))
+        if (name == QLatin1String(command.name) ||
+            (command.alias && name == QLatin1String(command.alias)))
             return &command;
     }
     return nullptr;

@@ -240,6 +240,8 @@ private slots:
         FirstRunPage* page = w->firstRunPage();
         QCOMPARE(page->recentButtons().size(), 2);
         QVERIFY(page->recentButtons()[0]->text().startsWith(QFileInfo(b).fileName()));
+        // The table practised last has the focus: Space opens it again.
+        QVERIFY(page->recentButtons()[0]->hasFocus());
         page->recentButtons()[1]->click();
         QCOMPARE(w->tablePath(), a);
         QCoreApplication::processEvents(); // the list is written after the prompt
@@ -462,6 +464,24 @@ private slots:
         QCOMPARE(w.drill()->positionInWord(), 0);
         QCOMPARE(w.drill()->wordsAhead().mid(0, 2), ahead.mid(1, 2));
         QCOMPARE(w.drill()->session().attempts, int(word.size()) + 1);
+    }
+
+    // A misspelt special name types its first character's key, in the case
+    // of its row: the prompt shows what to type, not the name.
+    void misspeltNameIsPromptedAsTyped() {
+        QStringList patterns = {pattern({0})};
+        while (patterns.size() < 32)
+            patterns << pattern({});
+        auto w = open(writeTable(testing::tableText(patterns, {QStringLiteral("Lfet\t\tLfet\t")})));
+        QCOMPARE(w->drill()->currentTarget()->name, QStringLiteral("Lfet"));
+        QCOMPARE(w->drillView()->target()->text(), QStringLiteral("l"));
+        Keyboard keys(w->drillView());
+        keys.press(Qt::Key_L, QStringLiteral("L"), Qt::ShiftModifier);
+        QCOMPARE(w->drillView()->result()->text(),
+                 QStringLiteral("\u2717 Wrong: you typed L for l"));
+        keys.press(Qt::Key_L, QStringLiteral("l"));
+        QVERIFY(w->drillView()->result()->text().startsWith(
+            QStringLiteral("\u2713 Right after a miss: l")));
     }
 
     // A table that types no letters says so, and why.

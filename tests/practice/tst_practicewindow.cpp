@@ -7,6 +7,8 @@
 #include "support/testfiles.h"
 #include "support/testmain.h"
 
+#include "optimise/progresstimes.h"
+#include "optimise/suggestion.h"
 #include "practice/core/options.h"
 #include "practice/window/drillview.h"
 #include "practice/window/firstrunpage.h"
@@ -19,6 +21,7 @@
 #include "progress/progressdb.h"
 #include "progress/progressfile.h"
 #include "progress/tablekey.h"
+#include "table/textformat.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -350,6 +353,27 @@ private slots:
         QCOMPARE(saved->sessions().size(), 1);
         QCOMPARE(saved->sessions().constFirst().attempts, 3);
         QCOMPARE(saved->sessions().constFirst().misses, 1);
+    }
+
+    // The Statistics page's faster table comes from the optimiser, fed
+    // with what the window has measured.
+    void statisticsSuggestAFasterTable() {
+        const QString path = writeTable(lettersTable());
+        auto w = open(path);
+        for (int i = 0; i < 8; ++i)
+            typeTarget(*w);
+        w->showStatistics();
+        const QString shown = w->statsView()->suggestionLabel()->text();
+        const ChordTable table = readTable(testing::readAll(path));
+        const Measurements measured =
+            measurementsFromProgress(w->store()->progress(), shiftChordOf(table));
+        QVERIFY(!measured.chords.isEmpty());
+        QCOMPARE(shown, suggestionText(suggestTable(table, measured)));
+        QVERIFY2(shown.startsWith(QStringLiteral("With the suggested table: ")) ||
+                     shown.startsWith(QStringLiteral("The table is the fastest")),
+                 qPrintable(shown));
+        QVERIFY(!shown.contains(QStringLiteral("nothing measured")));
+        QVERIFY(shown.count(u'\n') <= kSuggestedMoves);
     }
 
     void statisticsShowTheMiss() {

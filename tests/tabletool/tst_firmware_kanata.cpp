@@ -10,6 +10,7 @@
 #include "tabletool/firmware/fixture.h"
 #include "tabletool/toolprocess.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace chordmap;
@@ -422,6 +423,37 @@ private slots:
         QVERIFY(e.run.err.contains("[not-exportable]"));
         QVERIFY(e.text.contains("Num has no meaning on the keyboard"));
         QCOMPARE(refusedNames(e.forms), QStringList());
+    }
+
+    // Every shipped example types what Test types, on the base layer and,
+    // with a Shift chord, on the shifted one; kanata knows every name.
+    void examplesTypeWhatTestTypes_data() {
+        QTest::addColumn<QString>("name");
+        const QStringList names = QDir(QStringLiteral(CHORDMAP_EXAMPLES_DIR))
+                                      .entryList({QStringLiteral("*.cbt")}, QDir::Files);
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << name;
+        QVERIFY(names.size() >= 2);
+    }
+    void examplesTypeWhatTestTypes() {
+        QFETCH(QString, name);
+        const QByteArray file = readAll(QStringLiteral(CHORDMAP_EXAMPLES_DIR "/") + name);
+        const Exported e = exportKanata(file, {});
+        QVERIFY2(e.run.exitCode == 0, describe(e.run));
+        QCOMPARE(refusedNames(e.forms), QStringList());
+        const Config config(e.forms);
+        const ChordTable table = readTable(file);
+        const bool shifted = shiftSlot(table) >= 0;
+        const auto chords = typedChords(table);
+        QString problem;
+        for (auto it = chords.cbegin(); it != chords.cend(); ++it) {
+            QCOMPARE(config.press(it.value(), QStringLiteral("base"), &problem),
+                     testTyped(table, it.key(), 1));
+            if (shifted)
+                QCOMPARE(config.press(it.value(), QStringLiteral("shifted"), &problem),
+                         testTyped(table, it.key(), 0));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
     }
 
     // Every atom in a key's place is a kanata key name (or the no-op XX).

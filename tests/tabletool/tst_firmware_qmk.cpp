@@ -11,6 +11,7 @@
 #include "tabletool/firmware/fixture.h"
 #include "tabletool/toolprocess.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -178,6 +179,29 @@ bool process_record_user(uint16_t keycode, keyrecord_t *record) {
 }
 
 const QByteArray kRuleConfig = "#define COMBO_TERM 50\n#define ONESHOT_TIMEOUT 2000\n";
+
+// The runs that show every chord of `table`: each alone, and, when the
+// table has a Shift chord, each after it followed by itself again; with
+// what Test types for them.
+void everyChordRun(const ChordTable& table, QList<QList<QList<int>>>* runs,
+                   QList<QStringList>* expected) {
+    const auto chords = typedChords(table);
+    const int shift = shiftSlot(table);
+    for (auto it = chords.cbegin(); it != chords.cend(); ++it) {
+        runs->append({it.value()});
+        expected->append(testRun(table, {it.key()}));
+        if (shift < 0)
+            continue;
+        runs->append({chords[shift], it.value(), it.value()});
+        expected->append(testRun(table, {shift, it.key(), it.key()}));
+    }
+}
+
+// The shipped example tables.
+QStringList exampleTables() {
+    return QDir(QStringLiteral(CHORDMAP_EXAMPLES_DIR))
+        .entryList({QStringLiteral("*.cbt")}, QDir::Files, QDir::Name);
+}
 
 } // namespace
 
@@ -359,6 +383,30 @@ private slots:
             tokens << testTyped(table, slot.toInt(), 1);
         QCOMPARE(sim.play({QStringLiteral("0,1,2,3/%1").arg(gap)}),
                  QList<QStringList>{{tokens.join(u'|')}});
+    }
+
+    // Every shipped example types on the model what Test types for it,
+    // whatever the examples hold.
+    void examplesTypeWhatTestTypes_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : exampleTables())
+            QTest::newRow(qPrintable(name)) << name;
+        QVERIFY(exampleTables().size() >= 2);
+    }
+    void examplesTypeWhatTestTypes() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QByteArray file = readAll(QStringLiteral(CHORDMAP_EXAMPLES_DIR "/") + name);
+        Simulator sim;
+        QVERIFY2(sim.exportAndBuild(dir, file, {}, true), describe(sim.exportRun()));
+        QList<QList<QList<int>>> runs;
+        QList<QStringList> expected;
+        everyChordRun(readTable(file), &runs, &expected);
+        QVERIFY(!runs.isEmpty());
+        const QList<QStringList> typed = sim.press(runs, {});
+        QCOMPARE(typed.size(), expected.size());
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            QCOMPARE(typed[i], expected[i]);
     }
 
     // Single-key chords are layer keycodes, never one-key combos, and the

@@ -11,6 +11,7 @@
 #include "tabletool/firmware/fixture.h"
 #include "tabletool/toolprocess.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -644,6 +645,36 @@ private slots:
         const QByteArray first = keymap.left(keymap.indexOf("*/"));
         QCOMPARE(first.contains("the other key positions do nothing"),
                  positions.value(15).toInt() > 15);
+    }
+
+    // Every shipped example types on the model what Test types for it,
+    // whatever the examples hold (ZMK after v0.2.1: no per-key limit).
+    void examplesTypeWhatTestTypes_data() {
+        QTest::addColumn<QString>("name");
+        const QStringList names = QDir(QStringLiteral(CHORDMAP_EXAMPLES_DIR))
+                                      .entryList({QStringLiteral("*.cbt")}, QDir::Files);
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << name;
+        QVERIFY(names.size() >= 2);
+    }
+    void examplesTypeWhatTestTypes() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QByteArray file = readAll(QStringLiteral(CHORDMAP_EXAMPLES_DIR "/") + name);
+        QByteArray keymap;
+        ToolRun run;
+        const Tree tree = compiledKeymap(dir, file, {}, &keymap, &run);
+        QVERIFY2(run.exitCode == 0, describe(run));
+        const ChordTable table = readTable(file);
+        const auto chords = typedChords(table);
+        QVERIFY(!chords.isEmpty());
+        const int shift = shiftSlot(table);
+        for (auto it = chords.cbegin(); it != chords.cend(); ++it) {
+            QCOMPARE(Zmk(tree, 0).run({it.value()}), testRun(table, {it.key()}));
+            if (shift >= 0)
+                QCOMPARE(Zmk(tree, 0).run({chords[shift], it.value(), it.value()}),
+                         testRun(table, {shift, it.key(), it.key()}));
+        }
     }
 
     // The export's sticky layer and sticky keys are behaviors of its own:

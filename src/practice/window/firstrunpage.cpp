@@ -33,9 +33,6 @@ FirstRunPage::FirstRunPage(QWidget* parent)
         this);
     words->setWordWrap(true);
     m_message->setWordWrap(true);
-    QPalette warning = m_message->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x24, 0x1c));
-    m_message->setPalette(warning);
     m_message->hide();
     // Alt+O is the window's, as on the drill's page.
     m_open->setShortcut(QKeySequence());
@@ -68,13 +65,20 @@ FirstRunPage::FirstRunPage(QWidget* parent)
     setTables({}, {});
 }
 
-void FirstRunPage::setMessage(const QString& text) {
+void FirstRunPage::setMessage(const QString& text, bool problem) {
+    QPalette palette = m_message->palette();
+    palette.setColor(QPalette::WindowText, problem ? QColor(0xb0, 0x24, 0x1c)
+                                                   : this->palette().color(QPalette::WindowText));
+    m_message->setPalette(palette);
     m_message->setSpokenText(text);
     m_message->setVisible(!text.isEmpty());
 }
 
 QPushButton* FirstRunPage::tableButton(const QString& path, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
+    // Shown now rather than by the layout's later call, so that the keyboard
+    // reaches it at once on a page already shown.
+    button->show();
     button->setToolTip(QDir::toNativeSeparators(path));
     connect(button, &QPushButton::clicked, this, [this, path] { emit tableChosen(path); });
     return button;

@@ -22,8 +22,9 @@ class FirstRunPage : public QWidget {
 public:
     explicit FirstRunPage(QWidget* parent = nullptr);
 
-    // Why no table is open ("" hides the line).
-    void setMessage(const QString& text);
+    // Why no table is open ("" hides the line); a `problem` (a table that
+    // could not be used) reads in red, a plain note in the page's colour.
+    void setMessage(const QString& text, bool problem = true);
     // One button per example table and per recent table (absolute paths).
     void setTables(const QStringList& examples, const QStringList& recent);
 

@@ -3,6 +3,8 @@
 // The trainer window: its pages, the drill's prompts shown, keys passed on.
 #include "practice/window/practicewindow.h"
 
+#include "optimise/progresstimes.h"
+#include "optimise/suggestion.h"
 #include "practice/core/recenttables.h"
 #include "practice/core/statsreport.h"
 #include "practice/window/drillview.h"
@@ -51,7 +53,7 @@ QString modeName(PracticeMode mode) {
 // after it (a visible mark, underlined while it is the prompt, when the
 // table has a Space), then the words ahead, smaller.
 QString wordLineMarkup(const QString& word, int position, bool spaceAsked, bool atSpace,
-                       const QStringList& ahead) {
+                       const QStringList& ahead, double aheadPoints) {
     const QStringList characters = wordCharacters(word);
     QString html;
     for (int i = 0; i < characters.size(); ++i) {
@@ -74,22 +76,27 @@ QString wordLineMarkup(const QString& word, int position, bool spaceAsked, bool 
         rest << w.toHtmlEscaped();
     if (!rest.isEmpty())
         html +=
-            QStringLiteral("<span style=\"font-size:small; color:#5a5a5a\">%1</span>")
+            QStringLiteral("<span style=\"font-size:%1pt; color:#5a5a5a\">%2</span>")
+                .arg(aheadPoints, 0, 'f', 1)
                 .arg(rest.join(spaceAsked ? QStringLiteral("\u2423") : QStringLiteral("&nbsp;")));
     return html;
 }
 
-// What the prompt reads for a target: a special typed after Shift says so.
+// What the prompt reads for a target: what the keystroke types (a name of
+// several characters such as "Lfet" types "l" only), and a special typed
+// after Shift says so.
 QString promptText(const Target& target) {
-    if (target.row == 0 && target.isSpecial())
+    if (!target.isSpecial())
+        return target.text;
+    if (target.row == 0)
         return PracticeWindow::tr("Shift+%1").arg(target.name);
     return target.name;
 }
 
 QString spokenPrompt(const Target& target) {
-    if (target.row == 0 && target.isSpecial())
+    if (target.isSpecial() && target.row == 0)
         return PracticeWindow::tr("%1, after Shift").arg(target.name);
-    return target.name;
+    return promptText(target);
 }
 
 } // namespace
@@ -220,10 +227,12 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     const QString defaultTable = defaultTablePath();
     const bool noDefault = options.tableFile.isEmpty() && nothingAt(defaultTable);
     m_examplesFolder = shippedExamplesFolder();
-    showFirstRun(noDefault ? tr("There is no table yet: chordmap keeps its default table at %1, "
-                                "and there is none. Open a table or an example.")
-                                 .arg(QDir::toNativeSeparators(defaultTable))
-                           : error);
+    if (noDefault)
+        showFirstRun(tr("chordmap has no default table yet (it would be %1).")
+                         .arg(QDir::toNativeSeparators(defaultTable)),
+                     false);
+    else
+        showFirstRun(error);
 }
 
 void PracticeWindow::setExamplesFolder(const QString& folder) {
@@ -232,7 +241,7 @@ void PracticeWindow::setExamplesFolder(const QString& folder) {
         m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
 }
 
-void PracticeWindow::showFirstRun(const QString& why) {
+void PracticeWindow::showFirstRun(const QString& why, bool problem) {
     closeDrill();
     setWindowTitle(tr("chordmap-practice"));
     m_tabs->hide();
@@ -245,9 +254,13 @@ void PracticeWindow::showFirstRun(const QString& why) {
         connect(m_firstRun, &FirstRunPage::tableChosen, this, &PracticeWindow::openTable);
     }
     m_pages->setCurrentWidget(m_firstRun);
-    m_firstRun->setMessage(why);
+    m_firstRun->setMessage(why, problem);
     m_firstRun->setTables(exampleTables(m_examplesFolder), readRecentTables());
-    m_firstRun->openButton()->setFocus(Qt::OtherFocusReason);
+    // Back again, the table practised last is one Space away.
+    if (!m_firstRun->recentButtons().isEmpty())
+        m_firstRun->recentButtons().first()->setFocus(Qt::OtherFocusReason);
+    else
+        m_firstRun->openButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void PracticeWindow::closeDrill() {
@@ -503,7 +516,8 @@ void PracticeWindow::showPrompt() {
                         [](const Target& t) { return t.row == 1 && t.qtKey == Qt::Key_Space; });
         m_drillView->target()->setTextFormat(Qt::RichText);
         m_drillView->setTarget(wordLineMarkup(word, m_drill->positionInWord(), spaceAsked,
-                                              m_drill->atSpaceAfterWord(), ahead),
+                                              m_drill->atSpaceAfterWord(), ahead,
+                                              m_drillView->target()->font().pointSizeF() * 0.45),
                                tr("%1, next: %2; then %3")
                                    .arg(word, spokenPrompt(*target), ahead.join(QLatin1Char(' '))));
     } else {
@@ -582,9 +596,15 @@ void PracticeWindow::refreshStatistics() {
     }
     if (m_drill->session().attempts > 0)
         sessions.append(m_drill->session());
-    m_statsView->showPicture(
+    StatsPicture picture =
         statsPicture(targetStats(m_drill->targets(), m_store->progress(), m_drill->targetCpm()),
-                     sessions, m_drill->targetMs()));
+                     sessions, m_drill->targetMs());
+    // The same search as chordmap-table optimise --moves 3, on what was measured.
+    if (m_setup)
+        picture.suggestion = suggestionText(
+            suggestTable(m_setup->table, measurementsFromProgress(m_store->progress(),
+                                                                  shiftChordOf(m_setup->table))));
+    m_statsView->showPicture(picture);
 }
 
 void PracticeWindow::endSession() {

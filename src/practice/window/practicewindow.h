@@ -98,7 +98,7 @@ protected:
 private:
     void startDrill(const PracticeSetup& setup);
     void closeDrill();
-    void showFirstRun(const QString& why);
+    void showFirstRun(const QString& why, bool problem = true);
     void handleKey(const KeyPress& press);
     bool answers(const KeyPress& press) const;
     void showPrompt();

@@ -43,7 +43,7 @@ StatsView::StatsView(QWidget* parent)
       m_timeMap(new KeyHeatMap(tr("Median time per key"), kTimeShade, this)),
       m_model(new TargetStatsModel(this)), m_sorted(new TargetSortModel(this)),
       m_table(new QTableView(this)), m_chart(new SessionChart(this)),
-      m_confusions(new QListWidget(this)) {
+      m_confusions(new QListWidget(this)), m_suggestion(new QLabel(this)) {
     m_sorted->setSourceModel(m_model);
     m_table->setModel(m_sorted);
     m_table->setAccessibleName(tr("Targets"));
@@ -66,6 +66,10 @@ StatsView::StatsView(QWidget* parent)
     grid->addWidget(m_table, 1, 2, 3, 1);
     grid->addWidget(heading(tr("Top confusions"), this), 4, 0, 1, 3);
     grid->addWidget(m_confusions, 5, 0, 1, 3);
+    grid->addWidget(heading(tr("A faster table"), this), 6, 0, 1, 3);
+    grid->addWidget(m_suggestion, 7, 0, 1, 3);
+    m_suggestion->setAccessibleName(tr("A faster table"));
+    m_suggestion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The table of targets takes the room the pads leave.
     m_table->setMinimumWidth(m_table->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 60);
     grid->setColumnStretch(2, 2);
@@ -82,6 +86,7 @@ StatsView::StatsView(QWidget* parent)
 }
 
 void StatsView::showPicture(const StatsPicture& picture) {
+    m_suggestion->setText(picture.suggestion);
     m_missMap->setFigures(picture.missRate);
     m_timeMap->setFigures(picture.medianTime);
     m_model->setRows(picture.targets);

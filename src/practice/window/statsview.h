@@ -32,6 +32,8 @@ struct StatsPicture {
     KeyFigures medianTime;
     QList<SessionPoint> sessions;
     QList<ConfusionLine> confusions; // most frequent first
+    // What the optimiser suggests: the speed with a better table, its moves.
+    QString suggestion;
 };
 
 // The statistics of a table: two heat maps of the pad, the sortable table
@@ -48,6 +50,7 @@ public:
     TargetSortModel* sortedTargets() const { return m_sorted; }
     SessionChart* sessionChart() const { return m_chart; }
     QListWidget* confusionList() const { return m_confusions; }
+    QLabel* suggestionLabel() const { return m_suggestion; }
 
 private:
     KeyHeatMap* m_missMap;
@@ -57,6 +60,7 @@ private:
     QTableView* m_table;
     SessionChart* m_chart;
     QListWidget* m_confusions;
+    QLabel* m_suggestion;
 };
 
 // How a confusion reads in the list: "e typed as r (3 times)".

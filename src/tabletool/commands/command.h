@@ -129,8 +129,9 @@ enum CommandFlag {
 // calls `prepare` and `run`; see runCommand() for the order.
 struct Command {
     const char* name;
-    QList<HelpRow> helpRows; // the command's lines in chordmap-table --help
-    const char* description; // the first lines of COMMAND --help (QT_TRANSLATE_NOOP)
+    const char* alias = nullptr; // another spelling the command answers to, or nullptr
+    QList<HelpRow> helpRows;     // the command's lines in chordmap-table --help
+    const char* description;     // the first lines of COMMAND --help (QT_TRANSLATE_NOOP)
     Operand operand = kTableFile;
     // What may follow the operand (lookup's NAMEs); no name: nothing may.
     Operand more = {nullptr, nullptr, nullptr};
@@ -184,5 +185,7 @@ int prepareImport(Invocation& invocation);
 int runImport(Invocation& invocation);
 int runStats(Invocation& invocation);
 int runFree(Invocation& invocation);
+int prepareOptimise(Invocation& invocation);
+int runOptimise(Invocation& invocation);
 
 } // namespace chordmap
