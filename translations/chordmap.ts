@@ -141,93 +141,91 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="244"/>
+        <location filename="../src/progress/progressfile.cpp" line="216"/>
         <source>it is not a progress file (no JSON document)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="249"/>
+        <location filename="../src/progress/progressfile.cpp" line="216"/>
         <source>it is not a progress file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="226"/>
+        <location filename="../src/progress/exportfile.cpp" line="199"/>
         <source>it is not a progress export (no JSON document)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="231"/>
+        <location filename="../src/progress/exportfile.cpp" line="199"/>
         <source>it is not a progress export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="236"/>
-        <location filename="../src/progress/progressfile.cpp" line="254"/>
+        <location filename="../src/progress/strictjson.cpp" line="39"/>
         <source>its version is missing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="240"/>
-        <location filename="../src/progress/progressfile.cpp" line="258"/>
+        <location filename="../src/progress/strictjson.cpp" line="43"/>
         <source>it was written by a newer version of chordmap-practice (format %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="266"/>
+        <location filename="../src/progress/exportfile.cpp" line="226"/>
         <source>the entry &quot;recent&quot; is damaged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="273"/>
-        <location filename="../src/progress/exportfile.cpp" line="325"/>
+        <location filename="../src/progress/exportfile.cpp" line="233"/>
+        <location filename="../src/progress/exportfile.cpp" line="285"/>
         <source>the entry &quot;typed_instead&quot; is damaged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="304"/>
+        <location filename="../src/progress/exportfile.cpp" line="264"/>
         <source>a session has no uid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="316"/>
+        <location filename="../src/progress/exportfile.cpp" line="276"/>
         <source>an answer has no uid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="442"/>
-        <location filename="../src/progress/exportfile.cpp" line="457"/>
+        <location filename="../src/progress/exportfile.cpp" line="402"/>
+        <location filename="../src/progress/exportfile.cpp" line="417"/>
         <source>The old progress file %1 could not be taken into the progress database: %2. It is kept as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="281"/>
+        <location filename="../src/progress/progressfile.cpp" line="240"/>
         <source>a transition names no target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="358"/>
-        <location filename="../src/progress/progressfile.cpp" line="300"/>
+        <location filename="../src/progress/exportfile.cpp" line="318"/>
+        <location filename="../src/progress/progressfile.cpp" line="259"/>
         <source>it is damaged: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="316"/>
+        <location filename="../src/progress/progressfile.cpp" line="275"/>
         <source>it is %1 bytes, more than the %2 bytes a progress file may have</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="435"/>
-        <location filename="../src/progress/progressfile.cpp" line="329"/>
+        <location filename="../src/progress/exportfile.cpp" line="395"/>
+        <location filename="../src/progress/progressfile.cpp" line="288"/>
         <source>it is more than the %1 bytes a progress file may have</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="336"/>
+        <location filename="../src/progress/progressfile.cpp" line="295"/>
         <source>it belongs to another table, %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="345"/>
+        <location filename="../src/progress/progressfile.cpp" line="304"/>
         <source>the folder %1 could not be created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2889,57 +2887,49 @@
 <context>
     <name>chordmap::Reader</name>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="89"/>
-        <location filename="../src/progress/progressfile.cpp" line="87"/>
-        <source>the entry &quot;%1&quot; is missing or of the wrong type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/exportfile.cpp" line="99"/>
-        <location filename="../src/progress/exportfile.cpp" line="117"/>
-        <location filename="../src/progress/progressfile.cpp" line="97"/>
-        <location filename="../src/progress/progressfile.cpp" line="108"/>
+        <location filename="../src/progress/exportfile.cpp" line="84"/>
+        <location filename="../src/progress/progressfile.cpp" line="81"/>
         <source>the entry &quot;%1&quot; is out of range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="132"/>
+        <location filename="../src/progress/exportfile.cpp" line="106"/>
         <source>the entry &quot;%1&quot; is not a time</source>
         <comment>in a progress export</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="147"/>
+        <location filename="../src/progress/exportfile.cpp" line="121"/>
         <source>an entry is not an object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="118"/>
+        <location filename="../src/progress/progressfile.cpp" line="91"/>
         <source>the entry &quot;%1&quot; is not a time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="129"/>
+        <location filename="../src/progress/progressfile.cpp" line="102"/>
         <source>the entry &quot;%1&quot; holds a bad time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="139"/>
+        <location filename="../src/progress/progressfile.cpp" line="112"/>
         <source>a target is not an object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="154"/>
+        <location filename="../src/progress/progressfile.cpp" line="127"/>
         <source>the entry &quot;recent&quot; is damaged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="164"/>
+        <location filename="../src/progress/progressfile.cpp" line="137"/>
         <source>the entry &quot;typed_instead&quot; is damaged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressfile.cpp" line="182"/>
+        <location filename="../src/progress/progressfile.cpp" line="155"/>
         <source>a target&apos;s figures do not fit together</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3145,6 +3135,19 @@
     <message>
         <location filename="../src/practice/window/statsview.cpp" line="98"/>
         <source>No misses yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>chordmap::StrictJsonReader</name>
+    <message>
+        <location filename="../src/progress/strictjson.cpp" line="61"/>
+        <source>the entry &quot;%1&quot; is missing or of the wrong type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/strictjson.cpp" line="70"/>
+        <source>the entry &quot;%1&quot; is out of range</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

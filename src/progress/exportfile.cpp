@@ -4,6 +4,7 @@
 #include "progress/exportfile.h"
 
 #include "progress/progressfile.h"
+#include "progress/strictjson.h"
 #include "progress/tablekey.h"
 #include "table/files.h"
 
@@ -72,24 +73,8 @@ QJsonObject targetObject(const TargetRecord& r) {
 }
 
 // Reading, strictly: the first fault is kept and every later read gives up.
-class Reader {
+class Reader : public StrictJsonReader {
 public:
-    QString fault;
-
-    void fail(const QString& what) {
-        if (fault.isEmpty())
-            fault = what;
-    }
-
-    QJsonValue field(const QJsonObject& o, const char* name, QJsonValue::Type type,
-                     bool nullable = false) {
-        const QJsonValue v = o.value(QLatin1String(name));
-        if (v.type() == type || (nullable && v.isNull()))
-            return v;
-        fail(tr("the entry \"%1\" is missing or of the wrong type").arg(QLatin1String(name)));
-        return QJsonValue();
-    }
-
     qint64 integer(const QJsonObject& o, const char* name, qint64 low, qint64 high) {
         const QJsonValue v = field(o, name, QJsonValue::Double);
         const double d = v.toDouble();
@@ -107,17 +92,6 @@ public:
         if (o.value(QLatin1String(name)).isNull())
             return std::nullopt;
         return integer(o, name, low, high);
-    }
-
-    std::optional<double> number(const QJsonObject& o, const char* name) {
-        const QJsonValue v = field(o, name, QJsonValue::Double, true);
-        if (!v.isDouble())
-            return std::nullopt;
-        if (!std::isfinite(v.toDouble()) || v.toDouble() < 0) {
-            fail(tr("the entry \"%1\" is out of range").arg(QLatin1String(name)));
-            return std::nullopt;
-        }
-        return v.toDouble();
     }
 
     QString text(const QJsonObject& o, const char* name) {
@@ -220,27 +194,13 @@ QByteArray exportJson(const ProgressDump& d) {
 }
 
 std::optional<ProgressDump> parseExportJson(const QByteArray& bytes, QString* error) {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        *error = tr("it is not a progress export (no JSON document)");
+    const auto document = versionedDocument(
+        bytes, kExportFormat, kExportVersion,
+        {tr("it is not a progress export (no JSON document)"), tr("it is not a progress export")},
+        error);
+    if (!document)
         return std::nullopt;
-    }
-    const QJsonObject root = doc.object();
-    if (root.value(QLatin1String("format")).toString() != kExportFormat) {
-        *error = tr("it is not a progress export");
-        return std::nullopt;
-    }
-    const QJsonValue version = root.value(QLatin1String("version"));
-    if (!version.isDouble() || version.toDouble() < 1) {
-        *error = tr("its version is missing");
-        return std::nullopt;
-    }
-    if (version.toDouble() > kExportVersion) {
-        *error = tr("it was written by a newer version of chordmap-practice (format %1)")
-                     .arg(version.toDouble());
-        return std::nullopt;
-    }
+    const QJsonObject root = *document;
     Reader in;
     ProgressDump d;
     const QJsonValue table = in.field(root, "table", QJsonValue::Object, true);

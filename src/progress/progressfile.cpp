@@ -3,6 +3,7 @@
 // The progress document written and read back as JSON, checked field by field.
 #include "progress/progressfile.h"
 
+#include "progress/strictjson.h"
 #include "table/files.h"
 
 #include <QCoreApplication>
@@ -69,25 +70,8 @@ QJsonObject recordObject(const TargetRecord& r) {
 }
 
 // Reading: every field is checked; the first fault names what is wrong.
-class Reader {
+class Reader : public StrictJsonReader {
 public:
-    QString fault;
-
-    bool fail(const QString& what) {
-        if (fault.isEmpty())
-            fault = what;
-        return false;
-    }
-
-    QJsonValue field(const QJsonObject& o, const char* name, QJsonValue::Type type,
-                     bool nullable = false) {
-        const QJsonValue v = o.value(QLatin1String(name));
-        if (v.type() == type || (nullable && v.isNull()))
-            return v;
-        fail(tr("the entry \"%1\" is missing or of the wrong type").arg(QLatin1String(name)));
-        return QJsonValue();
-    }
-
     int integer(const QJsonObject& o, const char* name, int min = 0) {
         const QJsonValue v = field(o, name, QJsonValue::Double);
         const double d = v.toDouble();
@@ -98,17 +82,6 @@ public:
             return min;
         }
         return int(d);
-    }
-
-    std::optional<double> number(const QJsonObject& o, const char* name) {
-        const QJsonValue v = field(o, name, QJsonValue::Double, true);
-        if (!v.isDouble())
-            return std::nullopt;
-        if (!std::isfinite(v.toDouble()) || v.toDouble() < 0) {
-            fail(tr("the entry \"%1\" is out of range").arg(QLatin1String(name)));
-            return std::nullopt;
-        }
-        return v.toDouble();
     }
 
     QDateTime time(const QJsonObject& o, const char* name) {
@@ -238,27 +211,13 @@ QByteArray serializeProgress(const Progress& progress) {
 }
 
 std::optional<Progress> parseProgress(const QByteArray& bytes, QString* error) {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        *error = tr("it is not a progress file (no JSON document)");
+    const auto document = versionedDocument(
+        bytes, kFormatName, kProgressVersion,
+        {tr("it is not a progress file (no JSON document)"), tr("it is not a progress file")},
+        error);
+    if (!document)
         return std::nullopt;
-    }
-    const QJsonObject root = doc.object();
-    if (root.value(QLatin1String("format")).toString() != kFormatName) {
-        *error = tr("it is not a progress file");
-        return std::nullopt;
-    }
-    const QJsonValue version = root.value(QLatin1String("version"));
-    if (!version.isDouble() || version.toDouble() < 1) {
-        *error = tr("its version is missing");
-        return std::nullopt;
-    }
-    if (version.toDouble() > kProgressVersion) {
-        *error = tr("it was written by a newer version of chordmap-practice (format %1)")
-                     .arg(version.toDouble());
-        return std::nullopt;
-    }
+    const QJsonObject root = *document;
     Reader in;
     Progress progress;
     progress.tablePath = in.field(root, "table", QJsonValue::String).toString();
