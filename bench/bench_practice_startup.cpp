@@ -183,12 +183,23 @@ int coldChild(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
+    const double appMs = msSince(clock);
     PaintProbe probe;
     app.installEventFilter(&probe);
     start(kind, probe, options);
-    std::printf("cold %.3f\n", msSince(clock));
+    const double total = msSince(clock);
+    if (kind == Kind::Real)
+        std::printf("cold %.3f %.3f %.3f %.3f %.3f\n", total, appMs, g_breakdown.prepare.back(),
+                    g_breakdown.construct.back(), g_breakdown.paint.back());
+    else
+        std::printf("cold %.3f\n", total);
     return 0;
 }
+
+// The practice window's cold runs: the application object, then the same
+// three parts as the warm runs.
+Breakdown g_coldBreakdown;
+std::vector<double> g_coldApp;
 
 double runColdChild(Kind kind) {
     QProcess child;
@@ -199,8 +210,15 @@ double runColdChild(Kind kind) {
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         qFatal("cold start-up child failed");
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 2 || fields[0] != "cold")
+    const qsizetype expected = kind == Kind::Real ? 6 : 2;
+    if (fields.size() != expected || fields[0] != "cold")
         qFatal("cold start-up child printed no figures");
+    if (kind == Kind::Real) {
+        g_coldApp.push_back(fields[2].toDouble());
+        g_coldBreakdown.prepare.push_back(fields[3].toDouble());
+        g_coldBreakdown.construct.push_back(fields[4].toDouble());
+        g_coldBreakdown.paint.push_back(fields[5].toDouble());
+    }
     return fields[1].toDouble();
 }
 
@@ -254,8 +272,8 @@ int run(int argc, char** argv) {
                 g_size.width(), g_size.height());
     report("warm start-up in one process, turn about", warm[Kind::Real], warm[Kind::Bare],
            warm[Kind::Label]);
-    std::printf("  of which: table, targets and text %.3f ms; window built (progress file "
-                "loaded) %.3f ms; shown and painted %.3f ms (medians)\n",
+    std::printf("  of which: table, targets and text %.3f ms; window built (progress "
+                "loaded meanwhile) %.3f ms; shown and painted %.3f ms (medians)\n",
                 median(g_breakdown.prepare), median(g_breakdown.construct),
                 median(g_breakdown.paint));
 
@@ -269,6 +287,10 @@ int run(int argc, char** argv) {
         }
         report("cold start-up in fresh processes (application + window + first paint)",
                fresh[Kind::Real], fresh[Kind::Bare], fresh[Kind::Label]);
+        std::printf("  of which: application object %.3f ms; table, targets and text %.3f ms; "
+                    "window built %.3f ms; shown and painted %.3f ms (medians)\n",
+                    median(g_coldApp), median(g_coldBreakdown.prepare),
+                    median(g_coldBreakdown.construct), median(g_coldBreakdown.paint));
     }
     return 0;
 }

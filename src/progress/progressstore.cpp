@@ -112,6 +112,15 @@ QString ProgressStore::load() {
     return said.join(QLatin1Char(' '));
 }
 
+void ProgressStore::startLoad() {
+    if (!m_loading.valid())
+        m_loading = std::async(std::launch::async, [this] { return load(); });
+}
+
+QString ProgressStore::finishLoad() {
+    return m_loading.valid() ? m_loading.get() : QString();
+}
+
 void ProgressStore::adopt(const TargetRecord& stored) {
     TargetRecord merged = stored;
     if (const TargetRecord* current = m_progress.findKey(stored.key()))

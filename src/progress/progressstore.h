@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <future>
 
 namespace chordmap {
 
@@ -36,6 +37,11 @@ public:
     // all went well): a database moved aside, one left alone, an old file
     // that could not be taken in, values clamped on reading.
     QString load();
+    // load() on a worker thread, so that the window is built meanwhile;
+    // finishLoad() waits for it and returns what it said. Nothing may use
+    // the store in between.
+    void startLoad();
+    QString finishLoad();
 
     // The whole-file check that load() leaves for later (its time grows
     // with the database), once; the trainer runs it when its first prompt
@@ -87,6 +93,8 @@ private:
     QList<Answer> m_pending;
     QString m_lastError;
     QTimer m_retry;
+    // Last, so that it is waited for before the rest is destroyed.
+    std::future<QString> m_loading;
 };
 
 } // namespace chordmap

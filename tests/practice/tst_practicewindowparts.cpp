@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QTableView>
 
 using namespace chordmap;
@@ -101,6 +102,49 @@ private slots:
         QCOMPARE(at(15), padstyle::kInk);
         QCOMPARE(at(5), padstyle::kKeyFill);
         QCOMPARE(accessibleDescription(&pad), QStringLiteral("keys 0+15"));
+    }
+
+    // The pad copies each key's drawing; it must look like the pad drawn
+    // key by key, also at sizes whose keys would fall between pixels.
+    void hintPadLooksAsDrawnKeyByKey_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("chord");
+        QTest::newRow("small") << QSize(120, 100) << QStringLiteral("1000010000100001");
+        QTest::newRow("odd") << QSize(333, 271) << QStringLiteral("0110000000000110");
+        QTest::newRow("large") << QSize(640, 560) << QStringLiteral("1111000000000000");
+    }
+    void hintPadLooksAsDrawnKeyByKey() {
+        QFETCH(QSize, size);
+        QFETCH(QString, chord);
+        HintPad pad;
+        pad.setChord(chord);
+        const QImage copied = grab(&pad, size);
+        QWidget blank; // the same background under the keys
+        QImage drawn = grab(&blank, size);
+        {
+            QPainter painter(&drawn);
+            const PadShape shape = snappedToPixels(fitPad(QRectF(QPointF(0, 0), QSizeF(size))));
+            paintPadPanel(painter, shape);
+            for (int k = 0; k < 16; ++k)
+                paintPadKey(painter, shape, k,
+                            chord[k] == QLatin1Char('1') ? padstyle::kInk : padstyle::kKeyFill);
+        }
+        // Edges may differ by a shade where a key sits between pixels;
+        // a key out of place or of the wrong colour differs by far more.
+        int far = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = copied.pixelColor(x, y);
+                const QColor b = drawn.pixelColor(x, y);
+                const int d =
+                    std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+                if (d > 64)
+                    ++far;
+            }
+        }
+        QVERIFY2(far < size.width() * size.height() / 500,
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(far)));
     }
 
     void padKeepsTheChartsProportions() {

@@ -41,11 +41,11 @@ QSize HintPad::minimumSizeHint() const {
 
 void HintPad::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const PadShape shape = fitPad(rect(), m_alignment);
+    const PadShape shape = snappedToPixels(fitPad(rect(), m_alignment), devicePixelRatioF());
     paintPadPanel(painter, shape);
     for (int k = 0; k < kPadKeys; ++k)
-        paintPadKey(painter, shape, k,
-                    patternBit(m_chord, k) ? padstyle::kInk : padstyle::kKeyFill);
+        m_keys.paintKey(painter, shape, k,
+                        patternBit(m_chord, k) ? padstyle::kInk : padstyle::kKeyFill);
 }
 
 QString spokenChord(const QString& chord) {

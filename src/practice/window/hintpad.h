@@ -3,6 +3,8 @@
 // HintPad: one chord drawn on a 4 x 4 pad.
 #pragma once
 
+#include "practice/window/padpainter.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +33,7 @@ protected:
 private:
     QString m_chord;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
+    PadKeySprites m_keys;
 };
 
 // "keys 0+5" for the keys of a pattern, as a screen reader says a chord.

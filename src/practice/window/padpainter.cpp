@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace chordmap {
 
@@ -49,6 +50,17 @@ PadShape fitPad(const QRectF& room, Qt::Alignment alignment) {
     return shape;
 }
 
+PadShape snappedToPixels(PadShape shape, qreal pixelRatio) {
+    const auto snap = [pixelRatio](qreal v) { return std::round(v * pixelRatio) / pixelRatio; };
+    padstyle::PadGrid& g = shape.grid;
+    g.origin = QPointF(snap(g.origin.x()), snap(g.origin.y()));
+    g.keyWidth = std::max(1 / pixelRatio, snap(g.keyWidth));
+    g.keyHeight = std::max(1 / pixelRatio, snap(g.keyHeight));
+    g.columnGap = snap(g.columnGap);
+    g.rowGap = snap(g.rowGap);
+    return shape;
+}
+
 void paintPadPanel(QPainter& painter, const PadShape& shape) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(padstyle::kPanelEdge, std::max(1.0, 0.5 * shape.scale)));
@@ -57,12 +69,51 @@ void paintPadPanel(QPainter& painter, const PadShape& shape) {
     painter.drawRoundedRect(shape.panel, radius, radius);
 }
 
-void paintPadKey(QPainter& painter, const PadShape& shape, int k, const QColor& fill) {
+namespace {
+
+qreal keyPenWidth(const PadShape& shape) {
+    return std::max(1.0, 0.6 * shape.scale);
+}
+
+void drawKey(QPainter& painter, const PadShape& shape, const QRectF& key, const QColor& fill) {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(padstyle::kKeyEdge, std::max(1.0, 0.6 * shape.scale)));
+    painter.setPen(QPen(padstyle::kKeyEdge, keyPenWidth(shape)));
     painter.setBrush(fill);
     const qreal radius = padstyle::kKeyRadius * shape.scale;
-    painter.drawRoundedRect(shape.grid.key(k), radius, radius);
+    painter.drawRoundedRect(key, radius, radius);
+}
+
+} // namespace
+
+void paintPadKey(QPainter& painter, const PadShape& shape, int k, const QColor& fill) {
+    drawKey(painter, shape, shape.grid.key(k), fill);
+}
+
+void PadKeySprites::paintKey(QPainter& painter, const PadShape& shape, int k, const QColor& fill) {
+    const QRectF key = shape.grid.key(k);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // The outline's pen reaches half its width beyond the key.
+    const qreal margin = std::ceil(keyPenWidth(shape) / 2 + 1);
+    if (key.size() != m_keySize || shape.scale != m_scale || ratio != m_pixelRatio) {
+        m_sprites.clear();
+        m_keySize = key.size();
+        m_scale = shape.scale;
+        m_pixelRatio = ratio;
+    }
+    // Keys start at whole pixels in the sprite, as near as can be to where
+    // a direct drawing would put them.
+    const QPointF corner(std::floor(key.left()) - margin, std::floor(key.top()) - margin);
+    const QPointF offset = key.topLeft() - corner;
+    QPixmap& sprite = m_sprites[fill.rgba()];
+    if (sprite.isNull()) {
+        const QSizeF logical(key.width() + 2 * margin + 1, key.height() + 2 * margin + 1);
+        sprite = QPixmap((logical * ratio).toSize());
+        sprite.setDevicePixelRatio(ratio);
+        sprite.fill(Qt::transparent);
+        QPainter p(&sprite);
+        drawKey(p, shape, QRectF(offset, key.size()), fill);
+    }
+    painter.drawPixmap(corner, sprite);
 }
 
 } // namespace chordmap

@@ -6,6 +6,8 @@
 #include "pad/padstyle.h"
 
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QRectF>
 #include <QSize>
 
@@ -28,9 +30,28 @@ QSize padSizeFor(int keyWidth);
 // edge for Qt::AlignLeft or Qt::AlignRight.
 PadShape fitPad(const QRectF& room, Qt::Alignment alignment = Qt::AlignHCenter);
 
+// `shape` with its keys moved to whole pixels of a device with
+// `pixelRatio`: sharper on screen, and every key alike to the pixel.
+PadShape snappedToPixels(PadShape shape, qreal pixelRatio = 1);
+
 // The panel the keys stand on.
 void paintPadPanel(QPainter& painter, const PadShape& shape);
 // Key k filled with `fill`, in the chart's key outline.
 void paintPadKey(QPainter& painter, const PadShape& shape, int k, const QColor& fill);
+
+// Paints keys the way paintPadKey() does, but draws each fill once per key
+// size and copies it after: the rounded, smoothed outline is most of a
+// pad's painting, and the hint's pad is painted again with every prompt.
+// The copies match a direct drawing for a shape snapped to pixels.
+class PadKeySprites {
+public:
+    void paintKey(QPainter& painter, const PadShape& shape, int k, const QColor& fill);
+
+private:
+    QSizeF m_keySize;
+    qreal m_scale = 0;
+    qreal m_pixelRatio = 0;
+    QHash<QRgb, QPixmap> m_sprites;
+};
 
 } // namespace chordmap

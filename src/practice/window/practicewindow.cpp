@@ -101,15 +101,24 @@ QString spokenPrompt(const Target& target) {
     return promptText(target);
 }
 
+// A store for the table of `setup`, whose loading has begun.
+std::unique_ptr<ProgressStore> loadingStore(const PracticeSetup& setup) {
+    auto store = std::make_unique<ProgressStore>(setup.tablePath, setup.table, setup.targets,
+                                                 targetTimeMs(setup.options.targetCpm));
+    store->startLoad();
+    return store;
+}
+
 } // namespace
 
 PracticeWindow::PracticeWindow(const PracticeOptions& options,
                                const std::optional<PracticeSetup>& setup, const QString& error,
                                RandomSource random, QWidget* parent)
     : QMainWindow(parent), m_options(options), m_random(std::move(random)),
-      m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this)),
-      m_practicePage(new QWidget(this)), m_drillView(new DrillView(this)),
-      m_statsPage(new QWidget(this)), m_open(new QPushButton(tr("&Open\u2026"), this)),
+      m_firstStore(setup ? loadingStore(*setup) : nullptr), m_tabs(new QTabBar(this)),
+      m_pages(new QStackedWidget(this)), m_practicePage(new QWidget(this)),
+      m_drillView(new DrillView(this)), m_statsPage(new QWidget(this)),
+      m_open(new QPushButton(tr("&Open\u2026"), this)),
       m_recent(new QPushButton(tr("&Recent tables"), this)),
       m_endSession(new QPushButton(tr("&End session"), this)) {
     setObjectName(QStringLiteral("PracticeWindow"));
@@ -222,9 +231,8 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
             m_drillView->takeFocus();
     });
     m_drillView->setHintDelay(options.hintDelaySeconds);
-
     if (setup) {
-        startDrill(*setup);
+        startDrill(*setup, std::move(m_firstStore));
         return;
     }
     // Without a table of the user's own the first page says where the
@@ -342,15 +350,15 @@ void PracticeWindow::fillRecentMenu() {
         menu->addAction(tr("No table opened yet"))->setEnabled(false);
 }
 
-void PracticeWindow::startDrill(const PracticeSetup& setup) {
+void PracticeWindow::startDrill(const PracticeSetup& setup,
+                                std::unique_ptr<ProgressStore> loading) {
     closeDrill();
     m_setup = setup;
     m_options = setup.options;
     m_options.hintDelaySeconds = m_drillView->hintDelay();
     setWindowTitle(tr("%1 \u2013 %2 \u2013 chordmap-practice")
                        .arg(QFileInfo(setup.tablePath).fileName(), modeName(m_options.mode)));
-    m_store = std::make_unique<ProgressStore>(setup.tablePath, setup.table, setup.targets,
-                                              targetTimeMs(m_options.targetCpm));
+    m_store = loading ? std::move(loading) : loadingStore(setup);
     // A failed commit stays said until saving works again.
     connect(m_store.get(), &ProgressStore::saveFailed, this, &PracticeWindow::showMessage);
     connect(m_store.get(), &ProgressStore::saved, this, [this] {
@@ -360,7 +368,7 @@ void PracticeWindow::startDrill(const PracticeSetup& setup) {
     // A bad database is set aside by the store; the drill starts fresh and
     // the window says why, without stopping the user.
     QStringList messages;
-    if (const QString loaded = m_store->load(); !loaded.isEmpty())
+    if (const QString loaded = m_store->finishLoad(); !loaded.isEmpty())
         messages << loaded;
     // Said in the table core's words, as chordmap-table stats says it.
     if (const QString note = noLettersNote(setup.table); !note.isEmpty())

@@ -99,7 +99,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void startDrill(const PracticeSetup& setup);
+    // `loading`: the table's store, its load already begun; none: made here.
+    void startDrill(const PracticeSetup& setup, std::unique_ptr<ProgressStore> loading = {});
     void closeDrill();
     void showFirstRun(const QString& why, bool problem = true);
     void handleKey(const KeyPress& press);
@@ -122,6 +123,8 @@ private:
     RandomSource m_random;
     std::unique_ptr<ProgressStore> m_store;
     std::unique_ptr<PracticeDrill> m_drill;
+    // The first table's store loads while the widgets below are built.
+    std::unique_ptr<ProgressStore> m_firstStore;
     QTabBar* m_tabs;
     QStackedWidget* m_pages;
     QWidget* m_practicePage;
