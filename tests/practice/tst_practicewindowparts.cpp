@@ -9,6 +9,7 @@
 #include "practice/window/hintpad.h"
 #include "practice/window/hintview.h"
 #include "practice/window/padpainter.h"
+#include "practice/window/promptlabel.h"
 #include "practice/window/sessionchart.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statspicture.h"
@@ -145,6 +146,75 @@ private slots:
         }
         QVERIFY2(far < size.width() * size.height() / 500,
                  qPrintable(QStringLiteral("%1 pixels differ").arg(far)));
+    }
+
+    // The prompt paints a picture of its text; it must look as a label
+    // painting the text itself, in the prompt's large bold font.
+    void promptLooksAsALabel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << QStringLiteral("e");
+        QTest::newRow("capital") << QStringLiteral("W");
+        QTest::newRow("two lines") << QStringLiteral("Shift+\nSpace");
+        QTest::newRow("name") << QStringLiteral("Shift+Space");
+    }
+    void promptLooksAsALabel() {
+        QFETCH(QString, text);
+        PromptLabel prompt(QStringLiteral("Target"));
+        SpokenLabel label(QStringLiteral("Target"));
+        for (QLabel* l : {static_cast<QLabel*>(&prompt), static_cast<QLabel*>(&label)}) {
+            QFont big = l->font();
+            big.setPointSizeF(big.pointSizeF() * 6);
+            big.setBold(true);
+            l->setFont(big);
+            l->setAlignment(Qt::AlignCenter);
+            l->setText(text);
+        }
+        const QSize size(700, 260);
+        const QImage drawn = grab(&label, size);
+        const QImage copied = grab(&prompt, size);
+        QCOMPARE(prompt.keptPictures(), 1);
+        int ink = 0;
+        int far = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = copied.pixelColor(x, y);
+                const QColor b = drawn.pixelColor(x, y);
+                if (b.lightness() < 100)
+                    ++ink;
+                if (std::abs(a.lightness() - b.lightness()) > 96)
+                    ++far;
+            }
+        }
+        QVERIFY(ink > 100); // the text is there to compare
+        QVERIFY2(far < ink / 20,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(ink)));
+    }
+
+    // A text shown again is copied from its picture; rich text is painted
+    // as a label paints it.
+    void promptKeepsOnePicturePerText() {
+        PromptLabel prompt(QStringLiteral("Target"));
+        const QSize size(300, 120);
+        for (const char* text : {"a", "b", "a", "b", "c"}) {
+            prompt.setText(QString::fromLatin1(text));
+            grab(&prompt, size);
+        }
+        QCOMPARE(prompt.keptPictures(), 3);
+        QFont bigger = prompt.font();
+        bigger.setPointSizeF(bigger.pointSizeF() * 2);
+        prompt.setFont(bigger);
+        grab(&prompt, size);
+        QCOMPARE(prompt.keptPictures(), 1); // drawn anew in the new font
+        prompt.setTextFormat(Qt::RichText);
+        prompt.setText(QStringLiteral("<u>x</u>"));
+        const QImage rich = grab(&prompt, size);
+        QCOMPARE(prompt.keptPictures(), 1);
+        bool inked = false;
+        for (int y = 0; y < size.height() && !inked; ++y) {
+            for (int x = 0; x < size.width() && !inked; ++x)
+                inked = rich.pixelColor(x, y).lightness() < 100;
+        }
+        QVERIFY(inked);
     }
 
     void padKeepsTheChartsProportions() {
