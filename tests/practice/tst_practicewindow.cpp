@@ -651,9 +651,13 @@ private slots:
         auto w = open(table);
         typeTarget(*w);
         typeTarget(*w);
+        // The disk fills once these two are stored (the window commits
+        // each answer while it sets up the next prompt).
+        QVERIFY(w->store()->finishCommit());
         testing::setWriteFault(SQLITE_FULL);
         typeTarget(*w);
         typeTarget(*w);
+        QCoreApplication::processEvents(); // the paint, which waits for the commit
         const QString db = QDir::toNativeSeparators(ProgressDatabase::defaultPath());
         const QString said = view(*w)->message()->text();
         QVERIFY(!view(*w)->message()->isHidden());
@@ -676,6 +680,35 @@ private slots:
         const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 4);
+    }
+
+    // Each answer is committed while the next prompt is set up: by the time
+    // the result line shows an answer as scored, the database has it.
+    void anAnswerShownAsScoredIsStored() {
+        const QString table = writeTable(lettersTable());
+        auto w = open(table);
+        struct PaintCounter : QObject {
+            QList<qint64> storedAtPaint;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    ProgressDatabase db;
+                    if (db.open(ProgressDatabase::defaultPath(), ProgressDatabase::Access::ReadOnly)
+                            .ok)
+                        storedAtPaint << db.connection().scalar("SELECT count(*) FROM answers");
+                    else
+                        storedAtPaint << -1;
+                }
+                return false;
+            }
+        } counter;
+        view(*w)->result()->installEventFilter(&counter);
+        for (int answered = 1; answered <= 6; ++answered) {
+            counter.storedAtPaint.clear();
+            typeTarget(*w);
+            QTRY_VERIFY(!counter.storedAtPaint.isEmpty());
+            for (qint64 stored : counter.storedAtPaint)
+                QCOMPARE(stored, qint64(answered));
+        }
     }
 
     void endSessionSaves() {

@@ -441,7 +441,17 @@ bool PracticeWindow::answers(const KeyPress& press) const {
                         [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+bool PracticeWindow::event(QEvent* event) {
+    // Nothing is painted as scored before it is stored: a kill after the
+    // paint loses no answer the user saw counted.
+    if (event->type() == QEvent::UpdateRequest && m_store)
+        m_store->finishCommit();
+    return QMainWindow::event(event);
+}
+
 void PracticeWindow::handleKey(const KeyPress& press) {
+    if (m_store)
+        m_store->finishCommit();
     if (!m_drill || !m_drill->currentTarget() || !answers(press))
         return;
     const Target answered = *m_drill->currentTarget();
@@ -463,7 +473,8 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         showHint();
         break;
     case KeystrokeResult::Right: {
-        m_store->commit(result.answer);
+        // Committed while the next prompt is set up; the paint waits for it.
+        m_store->beginCommit(result.answer);
         m_tally.answered(answered, now, result.missed);
         m_drillView->setSummary(QString());
         // The line names the answer it is about, and what comes next, so
@@ -638,7 +649,8 @@ void PracticeWindow::endSession() {
     if (!m_drill)
         return;
     const double cpm = m_drill->session().cpm();
-    // Every answer of the session is in the database already.
+    // Every answer of the session is in the database once the last commit is done.
+    m_store->finishCommit();
     m_drill->endSession();
     // The prompt on screen opens the next session: it is timed from now,
     // as if painted anew, not left without a time.
