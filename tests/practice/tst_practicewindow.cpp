@@ -682,31 +682,35 @@ private slots:
         QCOMPARE(saved->totalAttempts(), 4);
     }
 
-    // Each answer is committed while the next prompt is set up: by the time
-    // the result line shows an answer as scored, the database has it.
+    // Each answer is committed while the next prompt is set up and painted:
+    // by the time a frame that shows it as scored is complete, the database
+    // has it. A see-through widget over the whole window is painted last in
+    // every frame and reads the database then.
     void anAnswerShownAsScoredIsStored() {
         const QString table = writeTable(lettersTable());
         auto w = open(table);
-        struct PaintCounter : QObject {
+        struct LastPainted : QWidget {
+            using QWidget::QWidget;
             QList<qint64> storedAtPaint;
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::Paint) {
-                    ProgressDatabase db;
-                    if (db.open(ProgressDatabase::defaultPath(), ProgressDatabase::Access::ReadOnly)
-                            .ok)
-                        storedAtPaint << db.connection().scalar("SELECT count(*) FROM answers");
-                    else
-                        storedAtPaint << -1;
-                }
-                return false;
+            void paintEvent(QPaintEvent*) override {
+                ProgressDatabase db;
+                if (db.open(ProgressDatabase::defaultPath(), ProgressDatabase::Access::ReadOnly).ok)
+                    storedAtPaint << db.connection().scalar("SELECT count(*) FROM answers");
+                else
+                    storedAtPaint << -1;
             }
-        } counter;
-        view(*w)->result()->installEventFilter(&counter);
+        };
+        auto* last = new LastPainted(w.get());
+        last->setAttribute(Qt::WA_TransparentForMouseEvents);
+        last->setGeometry(w->rect());
+        last->show();
+        last->raise();
         for (int answered = 1; answered <= 6; ++answered) {
-            counter.storedAtPaint.clear();
+            QCoreApplication::processEvents();
+            last->storedAtPaint.clear();
             typeTarget(*w);
-            QTRY_VERIFY(!counter.storedAtPaint.isEmpty());
-            for (qint64 stored : counter.storedAtPaint)
+            QTRY_VERIFY(!last->storedAtPaint.isEmpty());
+            for (qint64 stored : last->storedAtPaint)
                 QCOMPARE(stored, qint64(answered));
         }
     }

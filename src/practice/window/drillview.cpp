@@ -138,6 +138,10 @@ DrillView::DrillView(QWidget* parent)
     column->addStretch(1);
     column->addWidget(m_hint, 2);
     column->addLayout(controls);
+    // Painted last of the drill's parts (stacking decides the order, not
+    // the layout), so that work waiting on the answer's words can overlap
+    // the painting of the rest.
+    m_result->raise();
     m_hint->setVisible(false);
     // Keeps its place when hidden, so that the target does not jump.
     QSizePolicy keep = m_hint->sizePolicy();

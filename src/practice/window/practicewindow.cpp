@@ -212,6 +212,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     });
 
     m_drillView->target()->installEventFilter(this);
+    m_drillView->result()->installEventFilter(this);
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
     connect(m_drillView, &DrillView::keyPressed, this, &PracticeWindow::handleKey);
@@ -441,14 +442,6 @@ bool PracticeWindow::answers(const KeyPress& press) const {
                         [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-bool PracticeWindow::event(QEvent* event) {
-    // Nothing is painted as scored before it is stored: a kill after the
-    // paint loses no answer the user saw counted.
-    if (event->type() == QEvent::UpdateRequest && m_store)
-        m_store->finishCommit();
-    return QMainWindow::event(event);
-}
-
 void PracticeWindow::handleKey(const KeyPress& press) {
     if (m_store)
         m_store->finishCommit();
@@ -473,7 +466,8 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         showHint();
         break;
     case KeystrokeResult::Right: {
-        // Committed while the next prompt is set up; the paint waits for it.
+        // Committed while the next prompt is set up and painted; the result
+        // line's paint waits for it (see eventFilter).
         m_store->beginCommit(result.answer);
         m_tally.answered(answered, now, result.missed);
         m_drillView->setSummary(QString());
@@ -498,6 +492,7 @@ void PracticeWindow::handleKey(const KeyPress& press) {
                                                       : tr("next: %1").arg(promptText(*next)));
         }
         m_drillView->setResult(text, DrillView::Tone::Right);
+        m_drillView->result()->update(); // painted even when its words are the same
         showPrompt();
         // A review ends once nothing more is due: its session is saved.
         if (!m_drill->currentTarget())
@@ -619,6 +614,8 @@ void PracticeWindow::showStatistics() {
 void PracticeWindow::refreshStatistics() {
     if (!m_drill)
         return;
+    // What the page shows as scored is stored first.
+    m_store->finishCommit();
     if (!m_statsView) {
         m_statsView = new StatsView(m_statsPage);
         m_statsPage->layout()->addWidget(m_statsView);
@@ -687,6 +684,12 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
         m_checkAfterPaint = false;
         QTimer::singleShot(0, this, &PracticeWindow::checkDatabase);
     }
+    // The result line is the last of the drill to be painted, and the
+    // frame reaches the screen only after it: once the commit of the answer
+    // is finished here, nothing is shown as scored that is not stored, and
+    // the rest of the frame was painted while it was being written.
+    if (event->type() == QEvent::Paint && watched == m_drillView->result() && m_store)
+        m_store->finishCommit();
     return QMainWindow::eventFilter(watched, event);
 }
 
