@@ -15,6 +15,7 @@
 #include "practice/window/statspicture.h"
 #include "practice/window/statsview.h"
 #include "practice/window/targetmodel.h"
+#include "practice/window/waitline.h"
 
 #include <limits>
 
@@ -215,6 +216,85 @@ private slots:
                 inked = rich.pixelColor(x, y).lightness() < 100;
         }
         QVERIFY(inked);
+    }
+
+    void waitLineFlowsItsParts_data() {
+        QTest::addColumn<QList<qreal>>("widths");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QList<QList<int>>>("lines");
+        // The separator is 10 wide throughout.
+        QTest::newRow("one line") << QList<qreal>{30, 30, 30} << qreal(110)
+                                  << QList<QList<int>>{{0, 1, 2}};
+        QTest::newRow("exactly full")
+            << QList<qreal>{50, 50} << qreal(110) << QList<QList<int>>{{0, 1}};
+        QTest::newRow("two lines")
+            << QList<qreal>{60, 30, 50, 40} << qreal(100) << QList<QList<int>>{{0, 1}, {2, 3}};
+        QTest::newRow("one per line")
+            << QList<qreal>{80, 80, 80} << qreal(100) << QList<QList<int>>{{0}, {1}, {2}};
+        QTest::newRow("a part too wide")
+            << QList<qreal>{30, 120} << qreal(100) << QList<QList<int>>{};
+    }
+    void waitLineFlowsItsParts() {
+        QFETCH(QList<qreal>, widths);
+        QFETCH(qreal, width);
+        QFETCH(QList<QList<int>>, lines);
+        QCOMPARE(flowPieces(widths, 10, width), lines);
+    }
+
+    // Only a part that changed is laid out again; the line still reads as a
+    // label would paint it.
+    void waitLineLaysOutOnlyNewParts() {
+        WaitLine line(QStringLiteral("Next unlock"));
+        line.setAlignment(Qt::AlignCenter);
+        line.setWordWrap(true);
+        const QString before = QStringLiteral("Next: s, once these are known: e: 5 more tries "
+                                              "\u00b7 t: 4 more tries \u00b7 a: 2 more tries");
+        const QString after = QStringLiteral("Next: s, once these are known: e: 5 more tries "
+                                             "\u00b7 t: 3 more tries \u00b7 a: 2 more tries");
+        const QSize size(900, 60);
+        line.setText(before);
+        grab(&line, size);
+        QCOMPARE(line.keptParts(), 4); // three parts and the dot between them
+        line.setText(after);
+        const QImage parts = grab(&line, size);
+        QCOMPARE(line.keptParts(), 5);
+        SpokenLabel label(QStringLiteral("Next unlock"));
+        label.setAlignment(Qt::AlignCenter);
+        label.setWordWrap(true);
+        label.setText(after);
+        const QImage whole = grab(&label, size);
+        int ink = 0;
+        int far = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const int a = parts.pixelColor(x, y).lightness();
+                const int b = whole.pixelColor(x, y).lightness();
+                if (b < 100)
+                    ++ink;
+                if (std::abs(a - b) > 96)
+                    ++far;
+            }
+        }
+        QVERIFY(ink > 100);
+        QVERIFY2(far < ink / 10,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(ink)));
+    }
+
+    // Parts that need more than two lines are wrapped at every space, as
+    // a label wraps them, rather than cut off.
+    void waitLineTooLongIsWrappedAsALabel() {
+        WaitLine line(QStringLiteral("Next unlock"));
+        line.setAlignment(Qt::AlignCenter);
+        line.setWordWrap(true);
+        line.setText(
+            QStringLiteral("a long part that needs a line of its own \u00b7 and another long "
+                           "part of its own \u00b7 and a third long part of its own"));
+        SpokenLabel label(QStringLiteral("Next unlock"));
+        label.setAlignment(Qt::AlignCenter);
+        label.setWordWrap(true);
+        label.setText(line.text());
+        const QSize size(260, 80);
+        QCOMPARE(grab(&line, size), grab(&label, size));
     }
 
     void padKeepsTheChartsProportions() {

@@ -3,7 +3,7 @@
 // UnlockView: the strip of unlocked targets and the next unlock's line.
 #include "practice/window/unlockview.h"
 
-#include "practice/window/spokenlabel.h"
+#include "practice/window/waitline.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -22,18 +22,6 @@ constexpr int kBarHeight = 5;
 // colours that read on light and dark styles alike.
 const QColor kKnown(0x1a, 0x7f, 0x37);
 const QColor kNearing(0x3b, 0x6e, 0xc4);
-
-// The wait line wraps within a height of two lines that does not depend on
-// its text. A word-wrapped label asks the layout for its height at each
-// width, which lays its text out again and again, for the whole window, at
-// start-up and with every answer; this one lays it out only to paint it.
-class WaitLine : public SpokenLabel {
-public:
-    using SpokenLabel::SpokenLabel;
-    bool hasHeightForWidth() const override { return false; }
-    QSize sizeHint() const override { return {0, 2 * fontMetrics().lineSpacing()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
 
 } // namespace
 

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// WaitLine: the line that says what the next unlock waits for, in at most two lines.
+#pragma once
+
+#include "practice/window/spokenlabel.h"
+
+#include <QHash>
+#include <QList>
+#include <QStaticText>
+
+namespace chordmap {
+
+// Which pieces stand on which line when pieces `widths` wide, with
+// `separator` between two on a line, fill lines `width` wide one after the
+// other; empty when a piece alone is wider than a line.
+QList<QList<int>> flowPieces(const QList<qreal>& widths, qreal separator, qreal width);
+
+// The wait line changes with nearly every answer, but only in one of its
+// parts ("e: 3 more tries"). It is cut into its parts at the dots that
+// join them, each part is laid out once and kept, and the parts are set
+// into at most two centred lines; only a part that is new is laid out
+// again. Its height is two lines whatever its text, so that the window's
+// layout never measures it.
+class WaitLine : public SpokenLabel {
+    Q_OBJECT
+
+public:
+    using SpokenLabel::SpokenLabel;
+
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // How many laid-out parts are kept (for tests).
+    int keptParts() const { return int(m_parts.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QStaticText& part(const QString& text);
+
+    QString m_laidOutWith; // the font the kept parts were laid out in
+    QHash<QString, QStaticText> m_parts;
+};
+
+} // namespace chordmap
