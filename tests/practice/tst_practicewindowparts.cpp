@@ -9,13 +9,13 @@
 #include "practice/window/hintpad.h"
 #include "practice/window/hintview.h"
 #include "practice/window/padpainter.h"
+#include "practice/window/partslabel.h"
 #include "practice/window/promptlabel.h"
 #include "practice/window/sessionchart.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statspicture.h"
 #include "practice/window/statsview.h"
 #include "practice/window/targetmodel.h"
-#include "practice/window/waitline.h"
 
 #include <limits>
 
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(inked);
     }
 
-    void waitLineFlowsItsParts_data() {
+    void partsFlowIntoLines_data() {
         QTest::addColumn<QList<qreal>>("widths");
         QTest::addColumn<qreal>("width");
         QTest::addColumn<QList<QList<int>>>("lines");
@@ -234,7 +234,7 @@ private slots:
         QTest::newRow("a part too wide")
             << QList<qreal>{30, 120} << qreal(100) << QList<QList<int>>{};
     }
-    void waitLineFlowsItsParts() {
+    void partsFlowIntoLines() {
         QFETCH(QList<qreal>, widths);
         QFETCH(qreal, width);
         QFETCH(QList<QList<int>>, lines);
@@ -243,8 +243,8 @@ private slots:
 
     // Only a part that changed is laid out again; the line still reads as a
     // label would paint it.
-    void waitLineLaysOutOnlyNewParts() {
-        WaitLine line(QStringLiteral("Next unlock"));
+    void partsLabelLaysOutOnlyNewParts() {
+        PartsLabel line(QStringLiteral("Next unlock"), 2);
         line.setAlignment(Qt::AlignCenter);
         line.setWordWrap(true);
         const QString before = QStringLiteral("Next: s, once these are known: e: 5 more tries "
@@ -280,10 +280,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(ink)));
     }
 
-    // Parts that need more than two lines are wrapped at every space, as
-    // a label wraps them, rather than cut off.
-    void waitLineTooLongIsWrappedAsALabel() {
-        WaitLine line(QStringLiteral("Next unlock"));
+    // Parts that need more lines than the label has are painted as a
+    // label paints them (here wrapped at every space), rather than cut off.
+    void partsLabelTooLongIsPaintedAsALabel() {
+        PartsLabel line(QStringLiteral("Next unlock"), 2);
         line.setAlignment(Qt::AlignCenter);
         line.setWordWrap(true);
         line.setText(

@@ -4,6 +4,7 @@
 #include "practice/window/drillview.h"
 
 #include "practice/window/hintview.h"
+#include "practice/window/partslabel.h"
 #include "practice/window/promptlabel.h"
 #include "practice/window/spokenlabel.h"
 
@@ -59,8 +60,9 @@ void scaleFont(QWidget* widget, double factor, bool bold = false) {
 
 DrillView::DrillView(QWidget* parent)
     : QWidget(parent), m_message(new SpokenLabel(tr("Message"), this)),
-      m_target(new PromptLabel(tr("Target"), this)), m_result(new SpokenLabel(tr("Result"), this)),
-      m_figures(new SpokenLabel(tr("Speed and accuracy"), this)),
+      m_target(new PromptLabel(tr("Target"), this)),
+      m_result(new PartsLabel(tr("Result"), 1, this)),
+      m_figures(new PartsLabel(tr("Speed and accuracy"), 1, this)),
       m_summary(new SpokenLabel(tr("Session summary"), this)), m_hint(new HintView(this)),
       m_hintButton(new QPushButton(tr("Show &hint"), this)), m_delay(new QDoubleSpinBox(this)) {
     setFocusPolicy(Qt::StrongFocus);

@@ -16,6 +16,10 @@ constexpr int kMostPictures = 256;
 
 } // namespace
 
+QSize PromptLabel::sizeHint() const {
+    return {0, fontMetrics().height() + 2 * margin()};
+}
+
 const QPixmap& PromptLabel::picture(const QString& text) {
     const qreal ratio = devicePixelRatioF();
     const QColor ink =

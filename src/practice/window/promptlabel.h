@@ -22,6 +22,12 @@ class PromptLabel : public SpokenLabel {
 public:
     using SpokenLabel::SpokenLabel;
 
+    // One line of its font, whatever the text: a new prompt never makes the
+    // window's layout measure it.
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     // How many texts' pictures are kept (for tests).
     int keptPictures() const { return int(m_pictures.size()); }
 

@@ -3,7 +3,7 @@
 // UnlockView: the strip of unlocked targets and the next unlock's line.
 #include "practice/window/unlockview.h"
 
-#include "practice/window/waitline.h"
+#include "practice/window/partslabel.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -26,7 +26,7 @@ const QColor kNearing(0x3b, 0x6e, 0xc4);
 } // namespace
 
 UnlockView::UnlockView(QWidget* parent)
-    : QWidget(parent), m_wait(new WaitLine(tr("Next unlock"), this)) {
+    : QWidget(parent), m_wait(new PartsLabel(tr("Next unlock"), 2, this)) {
     setAccessibleName(tr("Unlocked targets"));
     m_wait->setAlignment(Qt::AlignCenter);
     m_wait->setWordWrap(true);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Setting the wait line's parts into lines, each part laid out once.
-#include "practice/window/waitline.h"
+// Setting a line's parts into lines, each part laid out once.
+#include "practice/window/partslabel.h"
 
 #include <QPainter>
 
@@ -11,7 +11,6 @@ namespace {
 
 // What joins the parts of the line (the words put it there).
 const QString kJoin = QStringLiteral(" \u00b7 ");
-constexpr int kMostLines = 2;
 // A table has a few hundred targets at most; past this many kept parts
 // they are dropped and laid out again as they come.
 constexpr int kMostParts = 512;
@@ -35,11 +34,14 @@ QList<QList<int>> flowPieces(const QList<qreal>& widths, qreal separator, qreal 
     return lines;
 }
 
-QSize WaitLine::sizeHint() const {
-    return {0, kMostLines * fontMetrics().lineSpacing()};
+PartsLabel::PartsLabel(const QString& accessibleName, int lines, QWidget* parent)
+    : SpokenLabel(accessibleName, parent), m_lines(lines) {}
+
+QSize PartsLabel::sizeHint() const {
+    return {0, m_lines * fontMetrics().lineSpacing()};
 }
 
-const QStaticText& WaitLine::part(const QString& text) {
+const QStaticText& PartsLabel::part(const QString& text) {
     const QString font = this->font().key();
     if (font != m_laidOutWith || m_parts.size() >= kMostParts) {
         m_parts.clear();
@@ -56,7 +58,7 @@ const QStaticText& WaitLine::part(const QString& text) {
     return *found;
 }
 
-void WaitLine::paintEvent(QPaintEvent* event) {
+void PartsLabel::paintEvent(QPaintEvent* event) {
     const QString shown = text();
     const QRect room = contentsRect();
     if (shown.isEmpty() || textFormat() != Qt::PlainText || shown.contains(QLatin1Char('\n'))) {
@@ -69,8 +71,8 @@ void WaitLine::paintEvent(QPaintEvent* event) {
         widths.append(part(t).size().width());
     const QStaticText& join = part(kJoin);
     const QList<QList<int>> lines = flowPieces(widths, join.size().width(), room.width());
-    if (lines.isEmpty() || lines.size() > kMostLines) {
-        // Longer than the room: wrapped at every space, as a label does.
+    if (lines.isEmpty() || lines.size() > m_lines) {
+        // Longer than the room: as a label paints it.
         SpokenLabel::paintEvent(event);
         return;
     }

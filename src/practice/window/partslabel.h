@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// WaitLine: the line that says what the next unlock waits for, in at most two lines.
+// PartsLabel: a line of parts joined by dots, each part laid out once and kept.
 #pragma once
 
 #include "practice/window/spokenlabel.h"
@@ -16,17 +16,18 @@ namespace chordmap {
 // other; empty when a piece alone is wider than a line.
 QList<QList<int>> flowPieces(const QList<qreal>& widths, qreal separator, qreal width);
 
-// The wait line changes with nearly every answer, but only in one of its
-// parts ("e: 3 more tries"). It is cut into its parts at the dots that
-// join them, each part is laid out once and kept, and the parts are set
-// into at most two centred lines; only a part that is new is laid out
-// again. Its height is two lines whatever its text, so that the window's
-// layout never measures it.
-class WaitLine : public SpokenLabel {
+// The drill's lines of words change with nearly every answer, but only in
+// some of their parts ("e: 3 more tries", "97 % right"), and the parts come
+// back. Such a line is cut into its parts at the dots that join them, each
+// part is laid out once and kept, and the parts are set into at most
+// `lines` centred lines; only a part that is new is laid out again. Its
+// height is that many lines whatever its text, so that a new text never
+// makes the window's layout measure it.
+class PartsLabel : public SpokenLabel {
     Q_OBJECT
 
 public:
-    using SpokenLabel::SpokenLabel;
+    PartsLabel(const QString& accessibleName, int lines, QWidget* parent = nullptr);
 
     bool hasHeightForWidth() const override { return false; }
     QSize sizeHint() const override;
@@ -41,6 +42,7 @@ protected:
 private:
     const QStaticText& part(const QString& text);
 
+    int m_lines;
     QString m_laidOutWith; // the font the kept parts were laid out in
     QHash<QString, QStaticText> m_parts;
 };
