@@ -5,7 +5,8 @@
 // event reaches the program until the new prompt is painted and flushed. The
 // practice window, answering its prompts right, is compared with a bare
 // label that changes its text on a key press, in alternated blocks of one
-// run. Every 20th answer also starts a background save of the progress.
+// run. Every right answer is committed to the progress database before its
+// frame reaches the screen.
 // Needs X: run under Xvfb, for example
 //     Xvfb :70 & DISPLAY=:70 QT_QPA_PLATFORM=xcb build/bench/bench/bench_practice_keypress
 #include "benchsupport.h"
