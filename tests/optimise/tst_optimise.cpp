@@ -482,6 +482,62 @@ private slots:
                  QStringLiteral("The table is the fastest the optimiser finds for you: 200 cpm"));
     }
 
+    // examples/full.cbt has all 16 single keys, each inside some pair of
+    // the table. Under each rule the suggested table keeps it: by default
+    // no chord waits that did not wait in full.cbt, though chords brought
+    // in may hold single keys; the stricter rule keeps every chord brought
+    // in apart from all others. Less strict never costs more.
+    void containmentRulesOnARealTable() {
+        const ChordTable table =
+            readTable(readAll(QStringLiteral(CHORDMAP_EXAMPLES_DIR "/full.cbt")));
+        const Demand demand = demandOf(table, englishLetterFrequencies(), {});
+        Measurements m;
+        SeededRandom random(5);
+        for (int c : chordsUpTo(2))
+            m.chords.insert(c, {150 + 250 * random.unit(), 0, 0});
+        const ChordTimes times(m);
+        const SlotChords given = slotChordsOf(table);
+        QList<int> givenChords;
+        for (int c : given) {
+            if (c > 0)
+                givenChords.append(c);
+        }
+        auto waits = [](const QList<int>& chords, int c) {
+            return std::any_of(chords.cbegin(), chords.cend(), [&](int d) { return inside(c, d); });
+        };
+        double previous = std::numeric_limits<double>::infinity();
+        bool heldAWaitingChord = false;
+        for (Containment rule :
+             {Containment::NoNewPair, Containment::NoNewWait, Containment::Allowed}) {
+            OptimiseOptions options;
+            options.containment = rule;
+            const OptimiseResult r = optimiseTable(table, demand, times, options);
+            QVERIFY(r.proven);
+            QVERIFY(r.after <= previous + 1e-9);
+            previous = r.after;
+            QList<int> result;
+            for (int c : slotChordsOf(r.table)) {
+                if (c > 0)
+                    result.append(c);
+            }
+            for (int c : result) {
+                const bool broughtIn = !givenChords.contains(c);
+                if (rule == Containment::NoNewWait) {
+                    QVERIFY(!waits(result, c) || waits(givenChords, c));
+                    if (broughtIn && std::any_of(result.cbegin(), result.cend(),
+                                                 [&](int d) { return inside(d, c); }))
+                        heldAWaitingChord = true;
+                }
+                if (rule == Containment::NoNewPair && broughtIn) {
+                    for (int d : result)
+                        QVERIFY(!inside(c, d) && !inside(d, c));
+                }
+            }
+        }
+        // The eased rule let this user's table bring in a chord over a single key.
+        QVERIFY(heldAWaitingChord);
+    }
+
     // The exact optimum of the table without transitions: no move limit
     // gives the chord-set search's answer, and a limit of K gives no more
     // than K moves at a cost between the two.
