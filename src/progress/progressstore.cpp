@@ -9,7 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
 #include <cstdio>
+#include <future>
+#include <memory>
 
 namespace chordmap {
 
@@ -22,6 +25,10 @@ ProgressStore::ProgressStore(const QString& tablePath, const ChordTable& table,
       m_tableKey(tableContentKey(table)) {
     m_progress.tablePath = m_tablePath;
     m_retry.setInterval(kRetryMs);
+    // One thread, kept: the answers are committed one after the other, and
+    // a thread is not started anew for each.
+    m_commitThread.setMaxThreadCount(1);
+    m_commitThread.setExpiryTimeout(-1);
     connect(&m_retry, &QTimer::timeout, this, &ProgressStore::retry);
 }
 
@@ -50,7 +57,7 @@ bool ProgressStore::ensureOpen(QString* message, bool forWriting) {
         return true;
     // Nothing is written to a database before it has been checked whole.
     if (!m_db.integrityChecked()) {
-        if (const QString said = checkIntegrity(); !said.isEmpty()) {
+        if (const QString said = runIntegrityCheck(); !said.isEmpty()) {
             if (!m_db.isOpen()) {
                 *message = said;
                 return false;
@@ -70,6 +77,11 @@ bool ProgressStore::ensureOpen(QString* message, bool forWriting) {
 }
 
 QString ProgressStore::checkIntegrity() {
+    finishCommit();
+    return runIntegrityCheck();
+}
+
+QString ProgressStore::runIntegrityCheck() {
     if (!m_db.isOpen() || m_db.integrityChecked())
         return QString();
     const OpenOutcome checked = m_db.checkIntegrity();
@@ -129,33 +141,70 @@ void ProgressStore::adopt(const TargetRecord& stored) {
 }
 
 bool ProgressStore::commit(const Answer& answer) {
+    beginCommit(answer);
+    return finishCommit();
+}
+
+void ProgressStore::beginCommit(const Answer& answer) {
+    finishCommit();
     m_pending.append(answer);
-    return retry();
+    m_commitHadFailed = !m_lastError.isEmpty();
+    auto job =
+        std::make_shared<std::packaged_task<CommitRun()>>([this] { return commitWaiting(); });
+    m_committing = job->get_future();
+    m_commitThread.start([job] { (*job)(); });
+}
+
+bool ProgressStore::finishCommit() {
+    if (!m_committing.valid())
+        return m_pending.isEmpty();
+    return takeRun(m_committing.get(), m_commitHadFailed);
+}
+
+int ProgressStore::pendingAnswers() {
+    finishCommit();
+    return int(m_pending.size());
+}
+
+QString ProgressStore::lastError() {
+    finishCommit();
+    return m_lastError;
+}
+
+ProgressStore::CommitRun ProgressStore::commitWaiting() {
+    CommitRun run;
+    run.ok = ensureOpen(&run.message, true);
+    for (qsizetype i = 0; run.ok && i < m_pending.size(); ++i) {
+        TargetRecord stored;
+        run.ok = m_db.commitAnswer(m_pending[i], *m_tableId, &stored, &run.message);
+        if (run.ok)
+            run.stored.append(stored);
+    }
+    return run;
 }
 
 bool ProgressStore::retry() {
+    finishCommit();
     if (m_pending.isEmpty()) {
         m_retry.stop();
         return true;
     }
     const bool hadFailed = !m_lastError.isEmpty();
-    QString message;
-    bool ok = ensureOpen(&message, true);
-    while (ok && !m_pending.isEmpty()) {
-        TargetRecord stored;
-        ok = m_db.commitAnswer(m_pending.first(), *m_tableId, &stored, &message);
-        if (ok) {
-            adopt(stored);
-            m_pending.removeFirst();
-        }
-    }
-    if (ok) {
+    return takeRun(commitWaiting(), hadFailed);
+}
+
+bool ProgressStore::takeRun(const CommitRun& run, bool hadFailed) {
+    for (const TargetRecord& stored : run.stored)
+        adopt(stored);
+    m_pending.remove(0, run.stored.size());
+    if (run.ok) {
         m_lastError.clear();
         m_retry.stop();
         if (hadFailed)
             emit saved();
         return true;
     }
+    QString message = run.message;
     m_lastError = message;
     if (m_mayOpen && !m_retry.isActive())
         m_retry.start();

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 #include <future>
 
@@ -62,11 +63,20 @@ public:
     // to date from the database, so that answers from another trainer on
     // the same table count too.
     bool commit(const Answer& answer);
+    // The same in two halves: beginCommit() starts the transaction on the
+    // store's own thread and returns at once, so that the window can set
+    // up the next prompt meanwhile; finishCommit() waits for it, takes in
+    // the stored states and reports as commit() does (true when nothing
+    // waits). The window finishes before it paints, so that an answer it
+    // shows as scored is stored. In between only progress() may be used;
+    // every other call finishes the commit first.
+    void beginCommit(const Answer& answer);
+    bool finishCommit();
     // Tries the waiting answers again; true when none is left.
     bool retry();
-    int pendingAnswers() const { return int(m_pending.size()); }
+    int pendingAnswers();
     // The last failure, in words; "" after a success.
-    QString lastError() const { return m_lastError; }
+    QString lastError();
 
 signals:
     // Saving failed: `message` names the database, says why, and that the
@@ -76,8 +86,22 @@ signals:
     void saved();
 
 private:
+    // What a run of the waiting answers came to: the stored states of
+    // those committed (in order), and the failure that stopped it.
+    struct CommitRun {
+        QList<TargetRecord> stored;
+        bool ok = true;
+        QString message;
+    };
     // Opens the database when it is not; `forWriting` also enters the table.
     bool ensureOpen(QString* message, bool forWriting);
+    // checkIntegrity() without waiting for a commit: the commit itself runs it.
+    QString runIntegrityCheck();
+    // The database half of a commit; touches neither the progress nor the
+    // waiting list, so that it can run on the commit thread.
+    CommitRun commitWaiting();
+    // The window's half: the stored states taken in, failures said.
+    bool takeRun(const CommitRun& run, bool hadFailed);
     void adopt(const TargetRecord& stored);
 
     QString m_tablePath;
@@ -93,8 +117,11 @@ private:
     QList<Answer> m_pending;
     QString m_lastError;
     QTimer m_retry;
-    // Last, so that it is waited for before the rest is destroyed.
+    // Last, so that they are waited for before the rest is destroyed.
     std::future<QString> m_loading;
+    std::future<CommitRun> m_committing;
+    bool m_commitHadFailed = false;
+    QThreadPool m_commitThread;
 };
 
 } // namespace chordmap

@@ -651,9 +651,13 @@ private slots:
         auto w = open(table);
         typeTarget(*w);
         typeTarget(*w);
+        // The disk fills once these two are stored (the window commits
+        // each answer while it sets up the next prompt).
+        QVERIFY(w->store()->finishCommit());
         testing::setWriteFault(SQLITE_FULL);
         typeTarget(*w);
         typeTarget(*w);
+        QCoreApplication::processEvents(); // the paint, which waits for the commit
         const QString db = QDir::toNativeSeparators(ProgressDatabase::defaultPath());
         const QString said = view(*w)->message()->text();
         QVERIFY(!view(*w)->message()->isHidden());
@@ -676,6 +680,39 @@ private slots:
         const auto saved = storedProgress(table, &error);
         QVERIFY2(saved, qPrintable(error));
         QCOMPARE(saved->totalAttempts(), 4);
+    }
+
+    // Each answer is committed while the next prompt is set up and painted:
+    // by the time a frame that shows it as scored is complete, the database
+    // has it. A see-through widget over the whole window is painted last in
+    // every frame and reads the database then.
+    void anAnswerShownAsScoredIsStored() {
+        const QString table = writeTable(lettersTable());
+        auto w = open(table);
+        struct LastPainted : QWidget {
+            using QWidget::QWidget;
+            QList<qint64> storedAtPaint;
+            void paintEvent(QPaintEvent*) override {
+                ProgressDatabase db;
+                if (db.open(ProgressDatabase::defaultPath(), ProgressDatabase::Access::ReadOnly).ok)
+                    storedAtPaint << db.connection().scalar("SELECT count(*) FROM answers");
+                else
+                    storedAtPaint << -1;
+            }
+        };
+        auto* last = new LastPainted(w.get());
+        last->setAttribute(Qt::WA_TransparentForMouseEvents);
+        last->setGeometry(w->rect());
+        last->show();
+        last->raise();
+        for (int answered = 1; answered <= 6; ++answered) {
+            QCoreApplication::processEvents();
+            last->storedAtPaint.clear();
+            typeTarget(*w);
+            QTRY_VERIFY(!last->storedAtPaint.isEmpty());
+            for (qint64 stored : last->storedAtPaint)
+                QCOMPARE(stored, qint64(answered));
+        }
     }
 
     void endSessionSaves() {

@@ -9,6 +9,8 @@
 #include "practice/window/hintpad.h"
 #include "practice/window/hintview.h"
 #include "practice/window/padpainter.h"
+#include "practice/window/partslabel.h"
+#include "practice/window/promptlabel.h"
 #include "practice/window/sessionchart.h"
 #include "practice/window/spokenlabel.h"
 #include "practice/window/statspicture.h"
@@ -145,6 +147,154 @@ private slots:
         }
         QVERIFY2(far < size.width() * size.height() / 500,
                  qPrintable(QStringLiteral("%1 pixels differ").arg(far)));
+    }
+
+    // The prompt paints a picture of its text; it must look as a label
+    // painting the text itself, in the prompt's large bold font.
+    void promptLooksAsALabel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << QStringLiteral("e");
+        QTest::newRow("capital") << QStringLiteral("W");
+        QTest::newRow("two lines") << QStringLiteral("Shift+\nSpace");
+        QTest::newRow("name") << QStringLiteral("Shift+Space");
+    }
+    void promptLooksAsALabel() {
+        QFETCH(QString, text);
+        PromptLabel prompt(QStringLiteral("Target"));
+        SpokenLabel label(QStringLiteral("Target"));
+        for (QLabel* l : {static_cast<QLabel*>(&prompt), static_cast<QLabel*>(&label)}) {
+            QFont big = l->font();
+            big.setPointSizeF(big.pointSizeF() * 6);
+            big.setBold(true);
+            l->setFont(big);
+            l->setAlignment(Qt::AlignCenter);
+            l->setText(text);
+        }
+        const QSize size(700, 260);
+        const QImage drawn = grab(&label, size);
+        const QImage copied = grab(&prompt, size);
+        QCOMPARE(prompt.keptPictures(), 1);
+        int ink = 0;
+        int far = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = copied.pixelColor(x, y);
+                const QColor b = drawn.pixelColor(x, y);
+                if (b.lightness() < 100)
+                    ++ink;
+                if (std::abs(a.lightness() - b.lightness()) > 96)
+                    ++far;
+            }
+        }
+        QVERIFY(ink > 100); // the text is there to compare
+        QVERIFY2(far < ink / 20,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(ink)));
+    }
+
+    // A text shown again is copied from its picture; rich text is painted
+    // as a label paints it.
+    void promptKeepsOnePicturePerText() {
+        PromptLabel prompt(QStringLiteral("Target"));
+        const QSize size(300, 120);
+        for (const char* text : {"a", "b", "a", "b", "c"}) {
+            prompt.setText(QString::fromLatin1(text));
+            grab(&prompt, size);
+        }
+        QCOMPARE(prompt.keptPictures(), 3);
+        QFont bigger = prompt.font();
+        bigger.setPointSizeF(bigger.pointSizeF() * 2);
+        prompt.setFont(bigger);
+        grab(&prompt, size);
+        QCOMPARE(prompt.keptPictures(), 1); // drawn anew in the new font
+        prompt.setTextFormat(Qt::RichText);
+        prompt.setText(QStringLiteral("<u>x</u>"));
+        const QImage rich = grab(&prompt, size);
+        QCOMPARE(prompt.keptPictures(), 1);
+        bool inked = false;
+        for (int y = 0; y < size.height() && !inked; ++y) {
+            for (int x = 0; x < size.width() && !inked; ++x)
+                inked = rich.pixelColor(x, y).lightness() < 100;
+        }
+        QVERIFY(inked);
+    }
+
+    void partsFlowIntoLines_data() {
+        QTest::addColumn<QList<qreal>>("widths");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QList<QList<int>>>("lines");
+        // The separator is 10 wide throughout.
+        QTest::newRow("one line") << QList<qreal>{30, 30, 30} << qreal(110)
+                                  << QList<QList<int>>{{0, 1, 2}};
+        QTest::newRow("exactly full")
+            << QList<qreal>{50, 50} << qreal(110) << QList<QList<int>>{{0, 1}};
+        QTest::newRow("two lines")
+            << QList<qreal>{60, 30, 50, 40} << qreal(100) << QList<QList<int>>{{0, 1}, {2, 3}};
+        QTest::newRow("one per line")
+            << QList<qreal>{80, 80, 80} << qreal(100) << QList<QList<int>>{{0}, {1}, {2}};
+        QTest::newRow("a part too wide")
+            << QList<qreal>{30, 120} << qreal(100) << QList<QList<int>>{};
+    }
+    void partsFlowIntoLines() {
+        QFETCH(QList<qreal>, widths);
+        QFETCH(qreal, width);
+        QFETCH(QList<QList<int>>, lines);
+        QCOMPARE(flowPieces(widths, 10, width), lines);
+    }
+
+    // Only a part that changed is laid out again; the line still reads as a
+    // label would paint it.
+    void partsLabelLaysOutOnlyNewParts() {
+        PartsLabel line(QStringLiteral("Next unlock"), 2);
+        line.setAlignment(Qt::AlignCenter);
+        line.setWordWrap(true);
+        const QString before = QStringLiteral("Next: s, once these are known: e: 5 more tries "
+                                              "\u00b7 t: 4 more tries \u00b7 a: 2 more tries");
+        const QString after = QStringLiteral("Next: s, once these are known: e: 5 more tries "
+                                             "\u00b7 t: 3 more tries \u00b7 a: 2 more tries");
+        const QSize size(900, 60);
+        line.setText(before);
+        grab(&line, size);
+        QCOMPARE(line.keptParts(), 4); // three parts and the dot between them
+        line.setText(after);
+        const QImage parts = grab(&line, size);
+        QCOMPARE(line.keptParts(), 5);
+        SpokenLabel label(QStringLiteral("Next unlock"));
+        label.setAlignment(Qt::AlignCenter);
+        label.setWordWrap(true);
+        label.setText(after);
+        const QImage whole = grab(&label, size);
+        int ink = 0;
+        int far = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const int a = parts.pixelColor(x, y).lightness();
+                const int b = whole.pixelColor(x, y).lightness();
+                if (b < 100)
+                    ++ink;
+                if (std::abs(a - b) > 96)
+                    ++far;
+            }
+        }
+        QVERIFY(ink > 100);
+        QVERIFY2(far < ink / 10,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(ink)));
+    }
+
+    // Parts that need more lines than the label has are painted as a
+    // label paints them (here wrapped at every space), rather than cut off.
+    void partsLabelTooLongIsPaintedAsALabel() {
+        PartsLabel line(QStringLiteral("Next unlock"), 2);
+        line.setAlignment(Qt::AlignCenter);
+        line.setWordWrap(true);
+        line.setText(
+            QStringLiteral("a long part that needs a line of its own \u00b7 and another long "
+                           "part of its own \u00b7 and a third long part of its own"));
+        SpokenLabel label(QStringLiteral("Next unlock"));
+        label.setAlignment(Qt::AlignCenter);
+        label.setWordWrap(true);
+        label.setText(line.text());
+        const QSize size(260, 80);
+        QCOMPARE(grab(&line, size), grab(&label, size));
     }
 
     void padKeepsTheChartsProportions() {

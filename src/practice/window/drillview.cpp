@@ -4,6 +4,8 @@
 #include "practice/window/drillview.h"
 
 #include "practice/window/hintview.h"
+#include "practice/window/partslabel.h"
+#include "practice/window/promptlabel.h"
 #include "practice/window/spokenlabel.h"
 
 #include <QCoreApplication>
@@ -58,8 +60,9 @@ void scaleFont(QWidget* widget, double factor, bool bold = false) {
 
 DrillView::DrillView(QWidget* parent)
     : QWidget(parent), m_message(new SpokenLabel(tr("Message"), this)),
-      m_target(new SpokenLabel(tr("Target"), this)), m_result(new SpokenLabel(tr("Result"), this)),
-      m_figures(new SpokenLabel(tr("Speed and accuracy"), this)),
+      m_target(new PromptLabel(tr("Target"), this)),
+      m_result(new PartsLabel(tr("Result"), 1, this)),
+      m_figures(new PartsLabel(tr("Speed and accuracy"), 1, this)),
       m_summary(new SpokenLabel(tr("Session summary"), this)), m_hint(new HintView(this)),
       m_hintButton(new QPushButton(tr("Show &hint"), this)), m_delay(new QDoubleSpinBox(this)) {
     setFocusPolicy(Qt::StrongFocus);
@@ -137,6 +140,10 @@ DrillView::DrillView(QWidget* parent)
     column->addStretch(1);
     column->addWidget(m_hint, 2);
     column->addLayout(controls);
+    // Painted last of the drill's parts (stacking decides the order, not
+    // the layout), so that work waiting on the answer's words can overlap
+    // the painting of the rest.
+    m_result->raise();
     m_hint->setVisible(false);
     // Keeps its place when hidden, so that the target does not jump.
     QSizePolicy keep = m_hint->sizePolicy();

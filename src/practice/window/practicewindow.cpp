@@ -212,6 +212,7 @@ PracticeWindow::PracticeWindow(const PracticeOptions& options,
     });
 
     m_drillView->target()->installEventFilter(this);
+    m_drillView->result()->installEventFilter(this);
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, this, &PracticeWindow::hintDelayElapsed);
     connect(m_drillView, &DrillView::keyPressed, this, &PracticeWindow::handleKey);
@@ -442,6 +443,8 @@ bool PracticeWindow::answers(const KeyPress& press) const {
 }
 
 void PracticeWindow::handleKey(const KeyPress& press) {
+    if (m_store)
+        m_store->finishCommit();
     if (!m_drill || !m_drill->currentTarget() || !answers(press))
         return;
     const Target answered = *m_drill->currentTarget();
@@ -463,7 +466,9 @@ void PracticeWindow::handleKey(const KeyPress& press) {
         showHint();
         break;
     case KeystrokeResult::Right: {
-        m_store->commit(result.answer);
+        // Committed while the next prompt is set up and painted; the result
+        // line's paint waits for it (see eventFilter).
+        m_store->beginCommit(result.answer);
         m_tally.answered(answered, now, result.missed);
         m_drillView->setSummary(QString());
         // The line names the answer it is about, and what comes next, so
@@ -487,6 +492,7 @@ void PracticeWindow::handleKey(const KeyPress& press) {
                                                       : tr("next: %1").arg(promptText(*next)));
         }
         m_drillView->setResult(text, DrillView::Tone::Right);
+        m_drillView->result()->update(); // painted even when its words are the same
         showPrompt();
         // A review ends once nothing more is due: its session is saved.
         if (!m_drill->currentTarget())
@@ -608,6 +614,8 @@ void PracticeWindow::showStatistics() {
 void PracticeWindow::refreshStatistics() {
     if (!m_drill)
         return;
+    // What the page shows as scored is stored first.
+    m_store->finishCommit();
     if (!m_statsView) {
         m_statsView = new StatsView(m_statsPage);
         m_statsPage->layout()->addWidget(m_statsView);
@@ -638,7 +646,8 @@ void PracticeWindow::endSession() {
     if (!m_drill)
         return;
     const double cpm = m_drill->session().cpm();
-    // Every answer of the session is in the database already.
+    // Every answer of the session is in the database once the last commit is done.
+    m_store->finishCommit();
     m_drill->endSession();
     // The prompt on screen opens the next session: it is timed from now,
     // as if painted anew, not left without a time.
@@ -675,6 +684,12 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
         m_checkAfterPaint = false;
         QTimer::singleShot(0, this, &PracticeWindow::checkDatabase);
     }
+    // The result line is the last of the drill to be painted, and the
+    // frame reaches the screen only after it: once the commit of the answer
+    // is finished here, nothing is shown as scored that is not stored, and
+    // the rest of the frame was painted while it was being written.
+    if (event->type() == QEvent::Paint && watched == m_drillView->result() && m_store)
+        m_store->finishCommit();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -3,7 +3,7 @@
 // UnlockView: the strip of unlocked targets and the next unlock's line.
 #include "practice/window/unlockview.h"
 
-#include "practice/window/spokenlabel.h"
+#include "practice/window/partslabel.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -23,22 +23,10 @@ constexpr int kBarHeight = 5;
 const QColor kKnown(0x1a, 0x7f, 0x37);
 const QColor kNearing(0x3b, 0x6e, 0xc4);
 
-// The wait line wraps within a height of two lines that does not depend on
-// its text. A word-wrapped label asks the layout for its height at each
-// width, which lays its text out again and again, for the whole window, at
-// start-up and with every answer; this one lays it out only to paint it.
-class WaitLine : public SpokenLabel {
-public:
-    using SpokenLabel::SpokenLabel;
-    bool hasHeightForWidth() const override { return false; }
-    QSize sizeHint() const override { return {0, 2 * fontMetrics().lineSpacing()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
-
 } // namespace
 
 UnlockView::UnlockView(QWidget* parent)
-    : QWidget(parent), m_wait(new WaitLine(tr("Next unlock"), this)) {
+    : QWidget(parent), m_wait(new PartsLabel(tr("Next unlock"), 2, this)) {
     setAccessibleName(tr("Unlocked targets"));
     m_wait->setAlignment(Qt::AlignCenter);
     m_wait->setWordWrap(true);

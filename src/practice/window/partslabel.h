@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PartsLabel: a line of parts joined by dots, each part laid out once and kept.
+#pragma once
+
+#include "practice/window/spokenlabel.h"
+
+#include <QHash>
+#include <QList>
+#include <QStaticText>
+
+namespace chordmap {
+
+// Which pieces stand on which line when pieces `widths` wide, with
+// `separator` between two on a line, fill lines `width` wide one after the
+// other; empty when a piece alone is wider than a line.
+QList<QList<int>> flowPieces(const QList<qreal>& widths, qreal separator, qreal width);
+
+// The drill's lines of words change with nearly every answer, but only in
+// some of their parts ("e: 3 more tries", "97 % right"), and the parts come
+// back. Such a line is cut into its parts at the dots that join them, each
+// part is laid out once and kept, and the parts are set into at most
+// `lines` centred lines; only a part that is new is laid out again. Its
+// height is that many lines whatever its text, so that a new text never
+// makes the window's layout measure it.
+class PartsLabel : public SpokenLabel {
+    Q_OBJECT
+
+public:
+    PartsLabel(const QString& accessibleName, int lines, QWidget* parent = nullptr);
+
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // How many laid-out parts are kept (for tests).
+    int keptParts() const { return int(m_parts.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QStaticText& part(const QString& text);
+
+    int m_lines;
+    QString m_laidOutWith; // the font the kept parts were laid out in
+    QHash<QString, QStaticText> m_parts;
+};
+
+} // namespace chordmap

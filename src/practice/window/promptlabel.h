@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The chordmap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PromptLabel: the drill's large prompt, painted from pictures of texts it has shown.
+#pragma once
+
+#include "practice/window/spokenlabel.h"
+
+#include <QHash>
+#include <QPixmap>
+
+namespace chordmap {
+
+// The prompt is a few characters in a very large font. Glyphs that large
+// are not kept by Qt's glyph cache: each paint outlines and fills them
+// anew, which is most of the time from a key press to the next prompt. The
+// prompts come back again and again, so each plain text is drawn once into
+// a picture and copied after. Rich text (the line of words) is painted as
+// any label paints it.
+class PromptLabel : public SpokenLabel {
+    Q_OBJECT
+
+public:
+    using SpokenLabel::SpokenLabel;
+
+    // One line of its font, whatever the text: a new prompt never makes the
+    // window's layout measure it.
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // How many texts' pictures are kept (for tests).
+    int keptPictures() const { return int(m_pictures.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QPixmap& picture(const QString& text);
+
+    // What every kept picture was drawn with; a change clears them.
+    QString m_drawnWith;
+    QHash<QString, QPixmap> m_pictures;
+};
+
+} // namespace chordmap
