@@ -38,14 +38,14 @@ private slots:
     // over every answer, Learn mode's included, and the words' character
     // and pair shares; the measurement is the words actually drawn, timed
     // from the first keystroke to the last. Their difference comes from
-    // which words were drawn (about 250 characters whose times spread by
-    // some 25 %: a standard error near 1.5 %), from the median of each
-    // chord's times lying about 0.5 % below their mean under the typist's
-    // 10 % log-normal noise, and from a session's n characters being timed
-    // over n - 1 intervals (under 0.5 %). 5 % is about three standard
-    // errors of those together; a model that missed a part of the time (the
-    // Shift chord, a transition counted twice, Space left out) would be
-    // further off than that.
+    // which words were drawn and how each keystroke fell (239 characters
+    // whose times spread by about 17 %: a standard error near 1.1 %), from
+    // the median of each chord's times lying about 0.5 % below their mean
+    // under the typist's 10 % log-normal noise, and from a session's n
+    // characters being timed over n - 1 intervals (0.4 %). Three standard
+    // errors and both offsets come to under 5 %. A model that added each
+    // measured transition's whole time to the chord's own, instead of the
+    // time it adds, would predict about half the speed.
     void predictedSpeedAgreesWithWordsMode() {
         QTemporaryDir home;
         QVERIFY(home.isValid());
