@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     const OptimiseResult blind = optimiseTable(start, demand, ChordTimes(), options);
     const double fullCost = costOf(start, demand, userTimes);
     const double blindCost = costOf(blind.table, demand, userTimes);
-    std::printf("synthetic user, English letters, no transitions, chords contained excluded:\n");
+    std::printf("synthetic user, English letters, no transitions, the default rule (no new "
+                "wait):\n");
     std::printf("  examples/full.cbt            %6.1f ms/char  %5.1f cpm\n", fullCost,
                 charactersPerMinute(fullCost));
     std::printf("  default-model optimum        %6.1f ms/char  %5.1f cpm  (%d moves)\n", blindCost,
@@ -135,14 +136,22 @@ int main(int argc, char** argv) {
     std::printf("  fall from full.cbt %.1f %%, from the default-model optimum %.1f %%\n",
                 100 * (fullCost - mine.after) / fullCost,
                 100 * (blindCost - mine.after) / blindCost);
-    options.allowContained = true;
-    const OptimiseResult mineContained = optimiseTable(start, demand, userTimes, options);
-    const OptimiseResult blindContained = optimiseTable(start, demand, ChordTimes(), options);
-    const double blindContainedCost = costOf(blindContained.table, demand, userTimes);
-    std::printf("  with --allow-contained: %.1f ms/char, fall from full.cbt %.1f %%, from the "
-                "default-model optimum %.1f %%\n",
-                mineContained.after, 100 * (fullCost - mineContained.after) / fullCost,
-                100 * (blindContainedCost - mineContained.after) / blindContainedCost);
+    // The same under the other two rules: none at all (--allow-contained),
+    // and the stricter one that lets no chord brought in stand in any
+    // containment (the rule before the default was eased).
+    const std::pair<Containment, const char*> others[] = {
+        {Containment::Allowed, "with --allow-contained"},
+        {Containment::NoNewPair, "no chord brought in contained or containing"}};
+    for (const auto& [rule, name] : others) {
+        options.containment = rule;
+        const OptimiseResult mineOther = optimiseTable(start, demand, userTimes, options);
+        const OptimiseResult blindOther = optimiseTable(start, demand, ChordTimes(), options);
+        const double blindOtherCost = costOf(blindOther.table, demand, userTimes);
+        std::printf("  %s: %.1f ms/char, fall from full.cbt %.1f %%, from the "
+                    "default-model optimum %.1f %%\n",
+                    name, mineOther.after, 100 * (fullCost - mineOther.after) / fullCost,
+                    100 * (blindOtherCost - mineOther.after) / blindOtherCost);
+    }
     for (int k : {2, 4}) {
         OptimiseOptions limited;
         limited.maxMoves = k;

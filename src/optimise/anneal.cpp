@@ -4,19 +4,10 @@
 #include "optimise/anneal.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <cmath>
 
 namespace chordmap {
-
-namespace {
-
-bool comparable(int a, int b) {
-    return a != b && ((a & b) == a || (a & b) == b);
-}
-
-} // namespace
 
 quint64 SeededRandom::next() {
     quint64 z = (m_state += 0x9E3779B97F4A7C15ull);
@@ -29,7 +20,9 @@ namespace {
 
 class Annealer {
 public:
-    explicit Annealer(const AnnealProblem& p) : m_p(p), m_chords(p.start), m_random(p.seed) {
+    explicit Annealer(const AnnealProblem& p)
+        : m_p(p), m_rule(p.containment, QList<int>(p.original.cbegin(), p.original.cend())),
+          m_chords(p.start), m_random(p.seed) {
         QHash<int, bool> inTable;
         for (int c : m_chords) {
             if (c > 0)
@@ -43,10 +36,6 @@ public:
         }
         for (int s : p.movable)
             m_moves += m_chords[s] != p.original[s] ? 1 : 0;
-        for (int c : p.original) {
-            if (c > 0)
-                m_originalChords.insert(c);
-        }
     }
 
     AnnealResult run() {
@@ -135,30 +124,26 @@ private:
             m_chords[b] = oldB;
     }
 
-    // The containment rule for slot `x` as it is now: a chord the input
-    // table does not have may not hold or lie inside any other chord, and
-    // no other chord may do so with one brought in.
+    // The containment rule for slot `x` as it is now: no other chord of
+    // the table is one the rule excludes beside it.
     bool allowed(int x) const {
-        if (m_p.allowContained)
+        if (m_rule.none())
             return true;
         const int c = m_chords[x];
-        const bool broughtIn = !m_originalChords.contains(c);
         for (int y = 0; y < kSlotCount; ++y) {
             const int d = m_chords[y];
-            if (y == x || d <= 0 || !comparable(c, d))
-                continue;
-            if (broughtIn || !m_originalChords.contains(d))
+            if (y != x && d > 0 && m_rule.excludes(c, d))
                 return false;
         }
         return true;
     }
 
     const AnnealProblem& m_p;
+    const ContainmentRule m_rule;
     SlotChords m_chords;
     SeededRandom m_random;
     QList<int> m_pool; // candidate chords no slot has
     QHash<int, int> m_poolIndex;
-    QSet<int> m_originalChords;
     int m_moves = 0;
 };
 

@@ -3,6 +3,7 @@
 // Simulated annealing on the full cost, transitions included, from the exact optimum.
 #pragma once
 
+#include "optimise/containment.h"
 #include "optimise/cost.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ struct AnnealProblem {
     QList<int> movable;  // the slots the search may change
     QList<int> candidates;
     int maxMoves = -1;
-    bool allowContained = false;
+    Containment containment = Containment::NoNewWait;
     quint64 seed = 1;
     int steps = 60000;
 };

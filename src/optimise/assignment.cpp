@@ -19,13 +19,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // so that of two tables with the same cost the one with fewer moves wins.
 constexpr double kMoveTieBreak = 1e-5;
 
-bool comparable(int a, int b) {
-    return a != b && ((a & b) == a || (a & b) == b);
-}
-
 class Search {
 public:
-    explicit Search(const AssignmentProblem& p) : m_p(p) {
+    explicit Search(const AssignmentProblem& p)
+        : m_p(p), m_rule(p.containment, p.current + p.fixedChords) {
         const int n = static_cast<int>(p.weights.size());
         // The chords, fastest first; equal times in key-set order, so that
         // the result never depends on the order of the candidates.
@@ -45,9 +42,7 @@ public:
         }
         const int u = static_cast<int>(m_chords.size());
         m_taken.fill(0, u);
-        m_nearAny.fill(0, u);
-        m_nearNew.fill(0, u);
-        m_original.fill(false, u);
+        m_blocked.fill(0, u);
 
         m_order.resize(n);
         std::iota(m_order.begin(), m_order.end(), 0);
@@ -56,17 +51,15 @@ public:
         for (int d = 0; d < n; ++d) {
             const int slot = m_order[d];
             m_weight.append(p.weights[slot]);
-            const int c = indexOf.value(p.current[slot]);
-            m_current.append(c);
-            m_original[c] = true;
+            m_current.append(indexOf.value(p.current[slot]));
         }
-        if (!p.allowContained) {
-            m_comparable.resize(u);
+        if (!m_rule.none()) {
+            m_excluded.resize(u);
             for (int i = 0; i < u; ++i) {
                 for (int j = i + 1; j < u; ++j) {
-                    if (comparable(m_chords[i], m_chords[j])) {
-                        m_comparable[i].append(j);
-                        m_comparable[j].append(i);
+                    if (m_rule.excludes(m_chords[i], m_chords[j])) {
+                        m_excluded[i].append(j);
+                        m_excluded[j].append(i);
                     }
                 }
             }
@@ -75,10 +68,10 @@ public:
             const auto found = indexOf.constFind(f);
             if (found != indexOf.cend())
                 ++m_taken[*found];
-            if (!p.allowContained) {
+            if (!m_rule.none()) {
                 for (int i = 0; i < u; ++i) {
-                    if (comparable(f, m_chords[i]))
-                        ++m_nearAny[i];
+                    if (m_rule.excludes(f, m_chords[i]))
+                        ++m_blocked[i];
                 }
             }
         }
@@ -125,16 +118,9 @@ public:
     }
 
 private:
-    // A chord the table has already may go to any slot unless a chord
-    // brought in holds it or lies inside it; a chord brought in may not
-    // stand in that relation to any chord at all.
-    bool freeForMove(int i) const {
-        if (m_taken[i] != 0)
-            return false;
-        if (m_p.allowContained)
-            return true;
-        return m_original[i] ? m_nearNew[i] == 0 : m_nearAny[i] == 0;
-    }
+    // A chord may go to a slot when no slot has it and the rule excludes it
+    // beside none of the chords taken (the fixed ones included).
+    bool freeForMove(int i) const { return m_taken[i] == 0 && m_blocked[i] == 0; }
     bool keepable(int d) const { return freeForMove(m_current[d]); }
 
     // A lower bound on the cost of slots from..n-1, kInfinity when they
@@ -189,15 +175,11 @@ private:
     }
 
     void take(int i, int delta) {
-        const bool isNew = !m_original[i];
         m_taken[i] += delta;
-        if (m_p.allowContained)
+        if (m_rule.none())
             return;
-        for (int j : m_comparable[i]) {
-            m_nearAny[j] += delta;
-            if (isNew)
-                m_nearNew[j] += delta;
-        }
+        for (int j : m_excluded[i])
+            m_blocked[j] += delta;
     }
 
     void dfs(int depth, double partial, int moves) {
@@ -250,13 +232,14 @@ private:
     }
 
     const AssignmentProblem& m_p;
+    const ContainmentRule m_rule;
     QHash<int, double> m_timeOf;
     QList<int> m_chords; // the universe, fastest first
     QList<double> m_time;
-    QList<int> m_taken, m_nearAny, m_nearNew;
-    QList<bool> m_original; // a chord the table has now
-    QList<QList<int>> m_comparable;
-    QList<int> m_order; // depth -> slot
+    // Per chord: how many slots have it, and how many chords taken exclude it.
+    QList<int> m_taken, m_blocked;
+    QList<QList<int>> m_excluded; // the chords the rule excludes beside each one
+    QList<int> m_order;           // depth -> slot
     QList<double> m_weight;
     QList<int> m_current; // depth -> chord index
     QList<int> m_choice, m_bestChoice;

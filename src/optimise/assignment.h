@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exact search: which chord each movable slot gets, with at most K moves and no containment.
+// The exact search: which chord each movable slot gets, with at most K moves, keeping the
+// containment rule.
 #pragma once
+
+#include "optimise/containment.h"
 
 #include <QList>
 
@@ -12,11 +15,12 @@ namespace chordmap {
 // The problem without transitions. Each movable slot s has a weight w_s and
 // its chord now; it either keeps that chord or takes another (a move). The
 // cost is Σ w_s × time(chord of s). Every chord in the result is different
-// and none equals a fixed chord. Unless containment is allowed, no chord
-// brought in (one the table does not have yet) may hold every key of
-// another chord of the result, or lie inside one: the firmware would wait
-// on the shorter one. The chords the table has already may change slots
-// freely among themselves: that adds no such pair.
+// and none equals a fixed chord. No two chords of the result may be a pair
+// the containment rule excludes (see containment.h); by default no chord
+// of the result may lie inside another unless it already did so in the
+// table as given (current and fixed chords), since the firmware waits for
+// its timeout on such a chord. The rule only ever excludes pairs, so the
+// searches below keep it pair by pair.
 struct AssignmentProblem {
     QList<double> weights;  // per movable slot
     QList<int> current;     // its chord now, a key set
@@ -25,7 +29,7 @@ struct AssignmentProblem {
     // Time of a chord (a candidate or a current chord) per key set.
     std::function<double(int)> time;
     int maxMoves = -1; // -1: no limit
-    bool allowContained = false;
+    Containment containment = Containment::NoNewWait;
     // The search gives up, saying so, after this many nodes.
     qint64 nodeLimit = 500'000;
     // A table that keeps the rules to start from (per movable slot), which

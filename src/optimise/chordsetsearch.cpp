@@ -14,10 +14,6 @@ namespace chordmap {
 
 namespace {
 
-bool comparable(int a, int b) {
-    return a != b && ((a & b) == a || (a & b) == b);
-}
-
 // Without a move limit the cost of a set of chords is fixed by the set:
 // its fastest chord goes to the heaviest slot, and so on down (any other
 // pairing costs more). So the search decides, chord by chord from the
@@ -25,7 +21,8 @@ bool comparable(int a, int b) {
 // the next chords that are still allowed, as if none excluded another.
 class ChordSetSearch {
 public:
-    explicit ChordSetSearch(const AssignmentProblem& p) : m_p(p) {
+    explicit ChordSetSearch(const AssignmentProblem& p)
+        : m_p(p), m_rule(p.containment, p.current + p.fixedChords) {
         for (int i = 0; i < p.weights.size(); ++i) {
             if (p.weights[i] > 0)
                 m_weighted.append(i);
@@ -55,24 +52,20 @@ public:
         for (int c : chords) {
             m_chords.append(c);
             m_time.append(time[c]);
-            m_original.append(original.contains(c));
         }
         const int u = static_cast<int>(m_chords.size());
-        m_nearAny.fill(0, u);
-        m_nearNew.fill(0, u);
+        m_blocked.fill(0, u);
         m_later.resize(u);
-        if (!p.allowContained) {
+        if (!m_rule.none()) {
             for (int i = 0; i < u; ++i) {
                 for (int j = i + 1; j < u; ++j) {
-                    if (comparable(m_chords[i], m_chords[j]))
+                    if (m_rule.excludes(m_chords[i], m_chords[j]))
                         m_later[i].append(j);
                 }
-                // A chord brought in may not stand beside a fixed chord.
-                if (!m_original[i]) {
-                    for (int f : p.fixedChords) {
-                        if (comparable(f, m_chords[i]))
-                            ++m_nearAny[i];
-                    }
+                // The fixed chords are in every result.
+                for (int f : p.fixedChords) {
+                    if (m_rule.excludes(f, m_chords[i]))
+                        ++m_blocked[i];
                 }
             }
         }
@@ -85,11 +78,8 @@ public:
     }
 
 private:
-    bool allowed(int i) const {
-        if (m_p.allowContained)
-            return true;
-        return m_original[i] ? m_nearNew[i] == 0 : m_nearAny[i] == 0;
-    }
+    // No chord taken so far, and no fixed chord, excludes chord i.
+    bool allowed(int i) const { return m_blocked[i] == 0; }
 
     // The cheapest way to fill places from..m-1 with allowed chords from i on.
     double bound(int i, int from) const {
@@ -118,12 +108,8 @@ private:
 
     void mark(int i, int delta) {
         // Chords before i are decided already; only later ones matter.
-        const bool broughtIn = !m_original[i];
-        for (int j : m_later[i]) {
-            m_nearAny[j] += delta;
-            if (broughtIn)
-                m_nearNew[j] += delta;
-        }
+        for (int j : m_later[i])
+            m_blocked[j] += delta;
     }
 
     bool worse(double value) const {
@@ -154,7 +140,7 @@ private:
         mark(i, -1);
         m_chosen.removeLast();
         // Leave it out, when that can free a chord for later.
-        if (!m_aborted && !m_p.allowContained && blocksLater(i)) {
+        if (!m_aborted && !m_rule.none() && blocksLater(i)) {
             dfs(i + 1, place, cost);
         }
     }
@@ -204,21 +190,18 @@ private:
         QSet<int> used;
         for (int s : m_weighted)
             used.insert(chordOf[s]);
-        const QSet<int> original(m_p.current.cbegin(), m_p.current.cend());
         auto fits = [&](int c) {
             if (used.contains(c) || m_p.fixedChords.contains(c))
                 return false;
-            if (m_p.allowContained)
+            if (m_rule.none())
                 return true;
             for (int d : used) {
-                if (comparable(c, d) && (!original.contains(c) || !original.contains(d)))
+                if (m_rule.excludes(c, d))
                     return false;
             }
-            if (!original.contains(c)) {
-                for (int f : m_p.fixedChords) {
-                    if (comparable(c, f))
-                        return false;
-                }
+            for (int f : m_p.fixedChords) {
+                if (m_rule.excludes(c, f))
+                    return false;
             }
             return true;
         };
@@ -245,13 +228,13 @@ private:
     }
 
     const AssignmentProblem& m_p;
+    const ContainmentRule m_rule;
     QList<int> m_weighted; // slots with weight, heaviest first
     QList<double> m_weight;
     QList<int> m_chords; // fastest first
     QList<double> m_time;
-    QList<bool> m_original;
-    QList<int> m_nearAny, m_nearNew;
-    QList<QList<int>> m_later; // the later chords each one holds or lies inside
+    QList<int> m_blocked;      // per chord: how many chosen or fixed chords exclude it
+    QList<QList<int>> m_later; // the later chords the rule excludes beside each one
     QList<int> m_chosen, m_bestChosen;
     double m_best = std::numeric_limits<double>::infinity();
     qint64 m_nodes = 0;

@@ -19,10 +19,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // As in the slot-by-slot search: of equal costs, fewer moves win.
 constexpr double kMoveTieBreak = 1e-5;
 
-bool comparable(int a, int b) {
-    return a != b && ((a & b) == a || (a & b) == b);
-}
-
 // Under a move limit of K the slots that do not move keep their chords, so
 // for each set M of at most K slots the best table is the best way to give
 // M's slots chords from what is left: their own chords, and the chords
@@ -30,7 +26,8 @@ bool comparable(int a, int b) {
 // problem is a chord-set search (fastest chord to the heaviest slot).
 class MovedSetSearch {
 public:
-    explicit MovedSetSearch(const AssignmentProblem& p) : m_p(p), m_n(int(p.weights.size())) {
+    explicit MovedSetSearch(const AssignmentProblem& p)
+        : m_p(p), m_rule(p.containment, p.current + p.fixedChords), m_n(int(p.weights.size())) {
         const QSet<int> fixed(p.fixedChords.cbegin(), p.fixedChords.cend());
         QHash<int, int> ownerOf;
         for (int s = 0; s < m_n; ++s)
@@ -51,11 +48,11 @@ public:
             const int owner = ownerOf.value(c, -1);
             quint32 mask = 0;
             bool usable = true;
-            if (owner < 0 && !p.allowContained) {
+            if (!m_rule.none()) {
                 for (int f : p.fixedChords)
-                    usable = usable && !comparable(c, f);
+                    usable = usable && !m_rule.excludes(c, f);
                 for (int s = 0; s < m_n; ++s) {
-                    if (comparable(c, p.current[s]))
+                    if (s != owner && m_rule.excludes(c, p.current[s]))
                         mask |= 1u << s;
                 }
             }
@@ -66,12 +63,10 @@ public:
             m_chords.append({c, time[c], owner, mask});
         }
         m_later.resize(m_chords.size());
-        if (!p.allowContained) {
+        if (!m_rule.none()) {
             for (int i = 0; i < m_chords.size(); ++i) {
                 for (int j = i + 1; j < m_chords.size(); ++j) {
-                    const Chord& a = m_chords[i];
-                    const Chord& b = m_chords[j];
-                    if (comparable(a.bits, b.bits) && (a.owner < 0 || b.owner < 0))
+                    if (m_rule.excludes(m_chords[i].bits, m_chords[j].bits))
                         m_later[i].append(j);
                 }
             }
@@ -125,7 +120,7 @@ private:
         int bits;
         double time;
         int owner;     // the movable slot whose chord it is now, -1 for one brought in
-        quint32 block; // the movable slots whose chords stand in its way
+        quint32 block; // the other movable slots whose chords the rule excludes beside it
     };
 
     // The least cost of the whole table when exactly the slots `members`
@@ -182,13 +177,14 @@ private:
     // and goes with the chords picked so far.
     bool fits(int i) const {
         const Chord& c = m_chords[i];
-        if (c.owner >= 0 ? (m_moving & (1u << c.owner)) == 0 : (c.block & ~m_moving) != 0)
+        if (c.owner >= 0 && (m_moving & (1u << c.owner)) == 0)
             return false;
-        if (m_p.allowContained)
+        if ((c.block & ~m_moving) != 0)
+            return false;
+        if (m_rule.none())
             return true;
         for (int j : m_picked) {
-            const Chord& d = m_chords[j];
-            if (comparable(c.bits, d.bits) && (c.owner < 0 || d.owner < 0))
+            if (m_rule.excludes(c.bits, m_chords[j].bits))
                 return false;
         }
         return true;
@@ -224,7 +220,7 @@ private:
         pick(first + 1, cost + m_p.weights[m_order[place]] * m_chords[i].time);
         m_picked.removeLast();
         // Leaving it out pays only when it would shut out a later chord.
-        if (m_p.allowContained)
+        if (m_rule.none())
             return;
         bool blocks = false;
         for (int k : m_later[i]) {
@@ -238,9 +234,10 @@ private:
     }
 
     const AssignmentProblem& m_p;
+    const ContainmentRule m_rule;
     int m_n;
     QList<Chord> m_chords;     // fastest first, without those no move may bring in
-    QList<QList<int>> m_later; // the later chords that each one excludes
+    QList<QList<int>> m_later; // the later chords the rule excludes beside each one
     double m_keepCost = 0;
     quint32 m_moving = 0; // the slots that may move, a bit each
     QList<int> m_order, m_picked, m_bestPicked;

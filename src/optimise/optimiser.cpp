@@ -93,7 +93,7 @@ OptimiseResult optimiseTable(const ChordTable& table, const Demand& demand, cons
     problem.candidates = candidates;
     problem.time = [&model](int chord) { return model.strokeMs(chord); };
     problem.maxMoves = options.maxMoves;
-    problem.allowContained = options.allowContained;
+    problem.containment = options.containment;
     const Assignment exact = solveAssignment(problem);
     result.proven = exact.proven;
     result.method = exact.method;
@@ -111,7 +111,7 @@ OptimiseResult optimiseTable(const ChordTable& table, const Demand& demand, cons
         annealing.movable = movable;
         annealing.candidates = candidates;
         annealing.maxMoves = options.maxMoves;
-        annealing.allowContained = options.allowContained;
+        annealing.containment = options.containment;
         annealing.seed = options.seed;
         annealing.steps = options.annealSteps;
         const AnnealResult annealed = anneal(annealing);

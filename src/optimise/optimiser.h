@@ -17,7 +17,7 @@ struct OptimiseOptions {
     int maxMoves = -1; // -1: no limit
     QStringList keep;  // names whose slots never move
     QStringList unpin; // Shift, Num or special names that may move after all
-    bool allowContained = false;
+    Containment containment = Containment::NoNewWait;
     // Transitions in the cost; unset: when any transition was measured.
     std::optional<bool> transitions;
     quint64 seed = 1;

@@ -256,8 +256,8 @@ const QList<Command> kCommands = {
            QT_TRANSLATE_NOOP("chordmap::TableTool", "Counts each chord's own time only.")},
           {"allow-contained", nullptr,
            QT_TRANSLATE_NOOP("chordmap::TableTool",
-                             "Lets a move bring in a chord that holds, or lies inside, "
-                             "another chord.")},
+                             "Drops the containment rule: a move may make any chord wait "
+                             "inside another.")},
           {"max-keys", "N",
            QT_TRANSLATE_NOOP("chordmap::TableTool",
                              "The most keys of a chord a move brings in, 1 to 4 (default "

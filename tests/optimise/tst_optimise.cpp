@@ -21,6 +21,8 @@
 using namespace chordmap;
 using namespace chordmap::testing;
 
+Q_DECLARE_METATYPE(chordmap::Containment)
+
 namespace {
 
 int keys(std::initializer_list<int> list) {
@@ -40,8 +42,41 @@ ChordTable smallTable() {
     return readTable(tableFile(patterns, {"\t\ta\tA", "\t\tb\t", "\t\tShift\tShift", "\t\tDel\t"}));
 }
 
-bool comparable(int a, int b) {
-    return a != b && ((a & b) == a || (a & b) == b);
+// True when every key of `inner` is a key of `outer`, and they differ.
+bool inside(int inner, int outer) {
+    return inner != outer && (inner & outer) == inner;
+}
+
+// True when `chords` (a result, fixed chords included) keeps the
+// containment rule of `p`, written out here apart from the searches: by
+// default a chord may lie inside another only where it already lay inside
+// one in the table as given; the stricter rule lets a chord brought in
+// stand in no containment at all.
+bool keepsTheRule(const AssignmentProblem& p, const QList<int>& chords) {
+    const QList<int> given = p.current + p.fixedChords;
+    auto waitedBefore = [&](int c) {
+        return given.contains(c) &&
+               std::any_of(given.cbegin(), given.cend(), [&](int d) { return inside(c, d); });
+    };
+    for (int a : chords) {
+        for (int b : chords) {
+            if (!inside(a, b))
+                continue;
+            switch (p.containment) {
+            case Containment::Allowed:
+                break;
+            case Containment::NoNewWait:
+                if (!waitedBefore(a))
+                    return false;
+                break;
+            case Containment::NoNewPair:
+                if (!given.contains(a) || !given.contains(b))
+                    return false;
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 // Every way to give the slots distinct chords from `universe` (their own
@@ -56,22 +91,8 @@ double bruteForce(const AssignmentProblem& p) {
     double best = std::numeric_limits<double>::infinity();
     std::function<void(int, int, double)> go = [&](int s, int moves, double cost) {
         if (s == n) {
-            if (!p.allowContained) {
-                // A chord brought in may stand beside nothing it holds or lies in.
-                auto broughtIn = [&](int c) { return !p.current.contains(c); };
-                for (int i = 0; i < n; ++i) {
-                    for (int j = 0; j < n; ++j) {
-                        if (i != j && comparable(chosen[i], chosen[j]) &&
-                            (broughtIn(chosen[i]) || broughtIn(chosen[j])))
-                            return;
-                    }
-                    for (int f : p.fixedChords) {
-                        if (broughtIn(chosen[i]) && comparable(chosen[i], f))
-                            return;
-                    }
-                }
-            }
-            best = std::min(best, cost);
+            if (keepsTheRule(p, chosen + p.fixedChords))
+                best = std::min(best, cost);
             return;
         }
         for (int c : universe) {
@@ -327,17 +348,27 @@ private slots:
         QVERIFY(fault.message.contains(QStringLiteral("MiB")));
     }
 
-    // The search against every assignment there is, on five keys.
+    // The search against every assignment there is, on five keys, under
+    // each containment rule; "waiting" tables already have key 0 inside
+    // keys 0+1 (and the fixed key 4 inside 3+4), so that under the default
+    // rule chords brought in may hold those two.
     void exactAgainstBruteForce_data() {
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<int>("maxMoves");
-        QTest::addColumn<bool>("contained");
+        QTest::addColumn<Containment>("rule");
+        QTest::addColumn<bool>("waiting");
+        const std::pair<Containment, const char*> rules[] = {
+            {Containment::NoNewWait, "no new wait"},
+            {Containment::NoNewPair, "no new pair"},
+            {Containment::Allowed, "contained"}};
         for (quint64 seed = 1; seed <= 6; ++seed) {
             for (int k : {-1, 0, 1, 2, 3}) {
-                for (bool contained : {false, true}) {
-                    QTest::addRow("seed %d, moves %d%s", int(seed), k,
-                                  contained ? ", contained" : "")
-                        << seed << k << contained;
+                for (const auto& [rule, name] : rules) {
+                    for (bool waiting : {false, true}) {
+                        QTest::addRow("seed %d, moves %d, %s%s", int(seed), k, name,
+                                      waiting ? ", waiting" : "")
+                            << seed << k << rule << waiting;
+                    }
                 }
             }
         }
@@ -345,30 +376,39 @@ private slots:
     void exactAgainstBruteForce() {
         QFETCH(quint64, seed);
         QFETCH(int, maxMoves);
-        QFETCH(bool, contained);
+        QFETCH(Containment, rule);
+        QFETCH(bool, waiting);
         AssignmentProblem p = randomProblem(seed, 4, smallUniverse());
         p.maxMoves = maxMoves;
-        p.allowContained = contained;
+        p.containment = rule;
         // One fixed chord of the universe stays out of reach.
         p.fixedChords = {keys({4})};
         p.candidates.removeAll(keys({4}));
         p.current.replace(p.current.indexOf(keys({4})) >= 0 ? p.current.indexOf(keys({4})) : 0,
                           p.current.contains(keys({4})) ? keys({3, 4}) : p.current[0]);
+        if (waiting) {
+            p.current = {keys({0}), keys({0, 1}), keys({3, 4}), keys({2})};
+        }
         const double expected = bruteForce(p);
         const Assignment found = solveAssignment(p);
         QVERIFY(found.proven);
         QVERIFY2(qAbs(found.cost - expected) < 1e-9,
                  qPrintable(QStringLiteral("%1 vs %2").arg(found.cost).arg(expected)));
-        // The two searches agree where both apply.
-        if (maxMoves < 0) {
-            QVERIFY(qAbs(solveSlotBySlot(p).cost - expected) < 1e-9);
+        // The other searches agree where they apply.
+        QVERIFY(qAbs(solveSlotBySlot(p).cost - expected) < 1e-9);
+        if (maxMoves < 0)
             QVERIFY(qAbs(solveChordSet(p).cost - expected) < 1e-9);
-        }
+        else
+            QVERIFY(qAbs(solveByMovedSets(p).cost - expected) < 1e-9);
         // The result keeps the rules it was costed by.
         int moves = 0;
         for (int s = 0; s < p.current.size(); ++s)
             moves += found.chords[s] != p.current[s];
         QVERIFY(maxMoves < 0 || moves <= maxMoves);
+        QVERIFY(keepsTheRule(p, found.chords + p.fixedChords));
+        QList<int> distinct = found.chords + p.fixedChords;
+        std::sort(distinct.begin(), distinct.end());
+        QVERIFY(std::adjacent_find(distinct.cbegin(), distinct.cend()) == distinct.cend());
     }
 
     // 32 slots over every chord of 1 to 4 keys, nothing coupling them: the
@@ -377,7 +417,7 @@ private slots:
         const QList<int> universe = chordsUpTo(4);
         for (quint64 seed : {11u, 12u, 13u}) {
             AssignmentProblem p = randomProblem(seed, 32, universe);
-            p.allowContained = true;
+            p.containment = Containment::Allowed;
             QList<QList<double>> cost;
             for (int s = 0; s < 32; ++s) {
                 QList<double> row;
@@ -440,6 +480,62 @@ private slots:
         s.moves.clear();
         QCOMPARE(suggestionText(s),
                  QStringLiteral("The table is the fastest the optimiser finds for you: 200 cpm"));
+    }
+
+    // examples/full.cbt has all 16 single keys, each inside some pair of
+    // the table. Under each rule the suggested table keeps it: by default
+    // no chord waits that did not wait in full.cbt, though chords brought
+    // in may hold single keys; the stricter rule keeps every chord brought
+    // in apart from all others. Less strict never costs more.
+    void containmentRulesOnARealTable() {
+        const ChordTable table =
+            readTable(readAll(QStringLiteral(CHORDMAP_EXAMPLES_DIR "/full.cbt")));
+        const Demand demand = demandOf(table, englishLetterFrequencies(), {});
+        Measurements m;
+        SeededRandom random(5);
+        for (int c : chordsUpTo(2))
+            m.chords.insert(c, {150 + 250 * random.unit(), 0, 0});
+        const ChordTimes times(m);
+        const SlotChords given = slotChordsOf(table);
+        QList<int> givenChords;
+        for (int c : given) {
+            if (c > 0)
+                givenChords.append(c);
+        }
+        auto waits = [](const QList<int>& chords, int c) {
+            return std::any_of(chords.cbegin(), chords.cend(), [&](int d) { return inside(c, d); });
+        };
+        double previous = std::numeric_limits<double>::infinity();
+        bool heldAWaitingChord = false;
+        for (Containment rule :
+             {Containment::NoNewPair, Containment::NoNewWait, Containment::Allowed}) {
+            OptimiseOptions options;
+            options.containment = rule;
+            const OptimiseResult r = optimiseTable(table, demand, times, options);
+            QVERIFY(r.proven);
+            QVERIFY(r.after <= previous + 1e-9);
+            previous = r.after;
+            QList<int> result;
+            for (int c : slotChordsOf(r.table)) {
+                if (c > 0)
+                    result.append(c);
+            }
+            for (int c : result) {
+                const bool broughtIn = !givenChords.contains(c);
+                if (rule == Containment::NoNewWait) {
+                    QVERIFY(!waits(result, c) || waits(givenChords, c));
+                    if (broughtIn && std::any_of(result.cbegin(), result.cend(),
+                                                 [&](int d) { return inside(d, c); }))
+                        heldAWaitingChord = true;
+                }
+                if (rule == Containment::NoNewPair && broughtIn) {
+                    for (int d : result)
+                        QVERIFY(!inside(c, d) && !inside(d, c));
+                }
+            }
+        }
+        // The eased rule let this user's table bring in a chord over a single key.
+        QVERIFY(heldAWaitingChord);
     }
 
     // The exact optimum of the table without transitions: no move limit

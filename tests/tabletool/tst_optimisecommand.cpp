@@ -47,6 +47,42 @@ QByteArray syntheticTimes() {
     return csv;
 }
 
+// Every chord of one or two keys at 800 ms, but those in `fast`.
+QByteArray slowTimesBut(const QHash<QString, int>& fast) {
+    QByteArray csv = "chord,ms\n";
+    for (int a = 0; a < 16; ++a) {
+        for (int b = a; b < 16; ++b) {
+            const QString chord =
+                a == b ? QString::number(a) : QStringLiteral("%1+%2").arg(a).arg(b);
+            csv += chord.toUtf8() + ',' + QByteArray::number(fast.value(chord, 800)) + '\n';
+        }
+    }
+    return csv;
+}
+
+// True when every key of `inner` is a key of `outer`, and they differ.
+bool insideChord(const QString& inner, const QString& outer) {
+    if (inner == outer || inner.size() != 16 || outer.size() != 16)
+        return false;
+    for (int k = 0; k < 16; ++k) {
+        if (inner[k] == u'1' && outer[k] != u'1')
+            return false;
+    }
+    return inner.contains(u'1');
+}
+
+// The chords of `table` that lie inside another of its chords.
+QStringList waitingChords(const ChordTable& table) {
+    QStringList waiting;
+    for (int a = 0; a < kSlotCount; ++a) {
+        for (int b = 0; b < kSlotCount; ++b) {
+            if (insideChord(table.chord(a), table.chord(b)))
+                waiting.append(table.chord(a));
+        }
+    }
+    return waiting;
+}
+
 int countErrors(const ToolRun& run) {
     const QJsonArray findings =
         QJsonDocument::fromJson(run.out).object().value(QStringLiteral("findings")).toArray();
@@ -286,6 +322,54 @@ private slots:
             QJsonDocument::fromJson(run.out).object().value("basis").toObject();
         QVERIFY2(basis.value("measuredChords").toInt() >= 20, describe(run));
         QVERIFY(basis.value("times").toString().contains(QStringLiteral("chordmap-practice")));
+    }
+
+    // The containment rule on small tables: a move may bring in a chord
+    // that holds a chord which already lay inside another (the firmware
+    // waited on it already), but no move may make a chord wait that did
+    // not; --allow-contained lifts the rule. e is the most frequent letter,
+    // then t, then a; t sits on a slow chord and keys 0+1 are fast, so
+    // without the rule t takes 0+1 beside key 0.
+    void containmentRule_data() {
+        QTest::addColumn<QStringList>("nameLines");
+        QTest::addColumn<QStringList>("patterns");
+        QTest::addColumn<bool>("byDefault"); // 0 inside 0+1 in the result
+        const QStringList letters = {"\t\te\t", "\t\tt\t", "\t\ta\t"};
+        QTest::newRow("0+1 would make key 0 wait")
+            << letters.mid(0, 2) << QStringList{chordOf({0}), chordOf({10, 11})} << false;
+        QTest::newRow("key 0 waited inside 0+2 already")
+            << letters << QStringList{chordOf({0}), chordOf({10, 11}), chordOf({0, 2})} << true;
+        QTest::newRow("key 0 would wait inside 0+1")
+            << letters.mid(0, 2) << QStringList{chordOf({0, 1}), chordOf({10, 11})} << false;
+    }
+    void containmentRule() {
+        QFETCH(QStringList, nameLines);
+        QFETCH(QStringList, patterns);
+        QFETCH(bool, byDefault);
+        writeAll(path("rule.cbt"), tableFile(patterns, nameLines));
+        writeAll(path("rule.csv"), slowTimesBut({{"0", 150}, {"0+1", 210}, {"0+2", 300}}));
+        writeAll(path("rule.txt"), "eeeeettta eeeettta");
+        const ChordTable in = readTable(readAll(path("rule.cbt")));
+        const QStringList waitedBefore = waitingChords(in);
+        const QString key0 = chordOf({0});
+        const QString keys01 = chordOf({0, 1});
+        for (bool allow : {false, true}) {
+            QStringList args = {"optimise",   "--times", "rule.csv", "--text",       "rule.txt",
+                                "--max-keys", "2",       "-o",       "rule-out.cbt", "rule.cbt"};
+            if (allow)
+                args << "--allow-contained";
+            QFile::remove(path("rule-out.cbt"));
+            const ToolRun run = tool(args);
+            QVERIFY2(run.exitCode == 0, describe(run));
+            const ChordTable out = readTable(readAll(path("rule-out.cbt")));
+            const bool both = out.slotOf(key0) >= 0 && out.slotOf(keys01) >= 0;
+            QVERIFY2(both == (allow || byDefault), describe(run));
+            if (allow)
+                continue;
+            // Under the rule, a chord of the result waits only where it waited before.
+            for (const QString& c : waitingChords(out))
+                QVERIFY2(waitedBefore.contains(c), qPrintable(c));
+        }
     }
 
     // What --max-keys, --unpin, --allow-contained and the two transition

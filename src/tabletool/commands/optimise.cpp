@@ -161,7 +161,8 @@ int runOptimise(Invocation& invocation) {
         options.transitions = true;
     if (invocation.isSet(kNoTransitions))
         options.transitions = false;
-    options.allowContained = invocation.isSet(kAllowContained);
+    if (invocation.isSet(kAllowContained))
+        options.containment = Containment::Allowed;
     options.keep = nameList(invocation.value(kKeep));
     options.unpin = nameList(invocation.value(kUnpin));
     if (const QStringList missing = namesNotInTable(*table, options.keep); !missing.isEmpty())
