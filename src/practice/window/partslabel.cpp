@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Setting a line's parts into lines, each part laid out once.
+// Setting a line's parts into lines, each part drawn once.
 #include "practice/window/partslabel.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace chordmap {
 
@@ -41,19 +43,30 @@ QSize PartsLabel::sizeHint() const {
     return {0, m_lines * fontMetrics().lineSpacing()};
 }
 
-const QStaticText& PartsLabel::part(const QString& text) {
-    const QString font = this->font().key();
-    if (font != m_laidOutWith || m_parts.size() >= kMostParts) {
+const PartsLabel::Part& PartsLabel::part(const QString& text, const QColor& ink) {
+    const qreal ratio = devicePixelRatioF();
+    const QString drawnWith = QStringLiteral("%1|%2").arg(font().key()).arg(ratio);
+    if (drawnWith != m_drawnWith || m_parts.size() >= kMostParts) {
         m_parts.clear();
-        m_laidOutWith = font;
+        m_drawnWith = drawnWith;
     }
-    auto found = m_parts.find(text);
+    const QString key = text + QLatin1Char('|') + QString::number(ink.rgba());
+    auto found = m_parts.find(key);
     if (found == m_parts.end()) {
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-        laidOut.prepare(QTransform(), this->font());
-        found = m_parts.insert(text, laidOut);
+        const QFontMetricsF metrics(font());
+        Part made;
+        made.width = metrics.horizontalAdvance(text);
+        // Room on both sides for glyphs that reach past their advance.
+        made.margin = std::ceil(metrics.height() / 4);
+        const QSizeF size(made.width + 2 * made.margin, metrics.lineSpacing());
+        made.picture = QPixmap((size * ratio).toSize() + QSize(1, 1));
+        made.picture.setDevicePixelRatio(ratio);
+        made.picture.fill(Qt::transparent);
+        QPainter p(&made.picture);
+        p.setFont(font());
+        p.setPen(ink);
+        p.drawText(QPointF(made.margin, metrics.ascent()), text);
+        found = m_parts.insert(key, made);
     }
     return *found;
 }
@@ -65,34 +78,39 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
         SpokenLabel::paintEvent(event);
         return;
     }
+    const QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
     const QStringList texts = shown.split(kJoin);
+    QList<const Part*> parts;
     QList<qreal> widths;
-    for (const QString& t : texts)
-        widths.append(part(t).size().width());
-    const QStaticText& join = part(kJoin);
-    const QList<QList<int>> lines = flowPieces(widths, join.size().width(), room.width());
+    for (const QString& t : texts) {
+        parts.append(&part(t, ink));
+        widths.append(parts.last()->width);
+    }
+    const Part& join = part(kJoin, ink);
+    const QList<QList<int>> lines = flowPieces(widths, join.width, room.width());
     if (lines.isEmpty() || lines.size() > m_lines) {
         // Longer than the room: as a label paints it.
         SpokenLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    const qreal lineHeight = fontMetrics().lineSpacing();
+    const qreal lineHeight = QFontMetricsF(font()).lineSpacing();
     qreal y = room.top() + (room.height() - lineHeight * lines.size()) / 2;
+    const auto put = [&painter, &y](const Part& p, qreal x) {
+        painter.drawPixmap(QPoint(qRound(x - p.margin), qRound(y)), p.picture);
+    };
     for (const QList<int>& line : lines) {
-        qreal lineWidth = join.size().width() * (line.size() - 1);
+        qreal lineWidth = join.width * (line.size() - 1);
         for (int i : line)
             lineWidth += widths[i];
         qreal x = room.left() + (room.width() - lineWidth) / 2;
         for (qsizetype k = 0; k < line.size(); ++k) {
             if (k > 0) {
-                painter.drawStaticText(QPointF(x, y), join);
-                x += join.size().width();
+                put(join, x);
+                x += join.width;
             }
-            painter.drawStaticText(QPointF(x, y), part(texts[line[k]]));
+            put(*parts[line[k]], x);
             x += widths[line[k]];
         }
         y += lineHeight;

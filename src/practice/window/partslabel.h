@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PartsLabel: a line of parts joined by dots, each part laid out once and kept.
+// PartsLabel: a line of parts joined by dots, each part drawn once and kept.
 #pragma once
 
 #include "practice/window/spokenlabel.h"
 
 #include <QHash>
 #include <QList>
-#include <QStaticText>
+#include <QPixmap>
 
 namespace chordmap {
 
@@ -19,8 +19,8 @@ QList<QList<int>> flowPieces(const QList<qreal>& widths, qreal separator, qreal 
 // The drill's lines of words change with nearly every answer, but only in
 // some of their parts ("e: 3 more tries", "97 % right"), and the parts come
 // back. Such a line is cut into its parts at the dots that join them, each
-// part is laid out once and kept, and the parts are set into at most
-// `lines` centred lines; only a part that is new is laid out again. Its
+// part is drawn once into a picture and kept, and the pictures are set into
+// at most `lines` centred lines; only a part that is new is drawn again. Its
 // height is that many lines whatever its text, so that a new text never
 // makes the window's layout measure it.
 class PartsLabel : public SpokenLabel {
@@ -40,11 +40,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QStaticText& part(const QString& text);
+    // A part drawn once in its colour, and how far it advances the line.
+    struct Part {
+        QPixmap picture; // starts `margin` before the part
+        qreal width = 0;
+        qreal margin = 0;
+    };
+    const Part& part(const QString& text, const QColor& ink);
 
     int m_lines;
-    QString m_laidOutWith; // the font the kept parts were laid out in
-    QHash<QString, QStaticText> m_parts;
+    QString m_drawnWith; // the font and pixel ratio of the kept parts
+    QHash<QString, Part> m_parts;
 };
 
 } // namespace chordmap
