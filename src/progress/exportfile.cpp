@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -383,8 +384,16 @@ ProgressDump dumpOfOldProgress(const Progress& old, const QByteArray& fileHash, 
 OldFilesImport importOldProgressFiles(ProgressDatabase& db, const QString& folder,
                                       double targetMs) {
     OldFilesImport result;
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("progress-*.json")}, QDir::Files, QDir::Name);
+    // Looked for at every start: by name, without the pattern matching of
+    // a name filter, which costs more than the rest of the look.
+    QStringList names;
+    for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
+        const QString name = it.nextFileInfo().fileName();
+        if (name.startsWith(QLatin1String("progress-"), Qt::CaseInsensitive) &&
+            name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            names.append(name);
+    }
+    names.sort();
     for (const QString& name : names) {
         const QString path = QDir(folder).filePath(name);
         const QString shown = QDir::toNativeSeparators(path);

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <future>
@@ -25,14 +26,29 @@ ProgressStore::ProgressStore(const QString& tablePath, const ChordTable& table,
       m_tableKey(tableContentKey(table)) {
     m_progress.tablePath = m_tablePath;
     m_retry.setInterval(kRetryMs);
-    // One thread, kept: the answers are committed one after the other, and
-    // a thread is not started anew for each.
-    m_commitThread.setMaxThreadCount(1);
-    m_commitThread.setExpiryTimeout(-1);
     connect(&m_retry, &QTimer::timeout, this, &ProgressStore::retry);
 }
 
-ProgressStore::~ProgressStore() = default;
+ProgressStore::~ProgressStore() {
+    // The jobs on the pool use the store: they end first.
+    if (m_loading.valid())
+        m_loading.wait();
+    if (m_committing.valid())
+        m_committing.wait();
+}
+
+namespace {
+
+// Runs `work` on Qt's shared pool, whose threads are kept a while, so that
+// neither the load nor a commit waits for a thread to be started.
+template <typename Result> std::future<Result> onPool(std::function<Result()> work) {
+    auto job = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+    std::future<Result> done = job->get_future();
+    QThreadPool::globalInstance()->start([job] { (*job)(); });
+    return done;
+}
+
+} // namespace
 
 bool ProgressStore::ensureOpen(QString* message, bool forWriting) {
     if (m_db.isOpen() && (m_tableId || !forWriting))
@@ -126,7 +142,7 @@ QString ProgressStore::load() {
 
 void ProgressStore::startLoad() {
     if (!m_loading.valid())
-        m_loading = std::async(std::launch::async, [this] { return load(); });
+        m_loading = onPool<QString>([this] { return load(); });
 }
 
 QString ProgressStore::finishLoad() {
@@ -149,10 +165,8 @@ void ProgressStore::beginCommit(const Answer& answer) {
     finishCommit();
     m_pending.append(answer);
     m_commitHadFailed = !m_lastError.isEmpty();
-    auto job =
-        std::make_shared<std::packaged_task<CommitRun()>>([this] { return commitWaiting(); });
-    m_committing = job->get_future();
-    m_commitThread.start([job] { (*job)(); });
+    // One at a time: the one before has been finished above.
+    m_committing = onPool<CommitRun>([this] { return commitWaiting(); });
 }
 
 bool ProgressStore::finishCommit() {

@@ -12,7 +12,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 #include <future>
 
@@ -117,11 +116,10 @@ private:
     QList<Answer> m_pending;
     QString m_lastError;
     QTimer m_retry;
-    // Last, so that they are waited for before the rest is destroyed.
+    // Jobs on Qt's shared pool; the destructor waits for them.
     std::future<QString> m_loading;
     std::future<CommitRun> m_committing;
     bool m_commitHadFailed = false;
-    QThreadPool m_commitThread;
 };
 
 } // namespace chordmap
