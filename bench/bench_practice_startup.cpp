@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -37,22 +38,29 @@ struct Breakdown {
 };
 Breakdown g_breakdown;
 
-// Notes the first paint of the watched widget once the run has begun.
+// Notes when the frame with the first paint of the watched widget is done
+// (painted and flushed) once the run has begun: a zero timer posted at that
+// paint runs once the frame is done, before anything the window itself
+// left for after its first frame.
 class PaintProbe : public QObject {
 public:
     void arm(QObject* watched) {
         m_watched = watched;
         paintedNs = -1;
+        frameDoneNs = -1;
         clock.start();
     }
     void watch(QObject* watched) { m_watched = watched; }
     qint64 paintedNs = -1;
+    qint64 frameDoneNs = -1;
     QElapsedTimer clock;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == m_watched && paintedNs < 0)
+        if (event->type() == QEvent::Paint && watched == m_watched && paintedNs < 0) {
             paintedNs = clock.nsecsElapsed();
+            QTimer::singleShot(0, this, [this] { frameDoneNs = clock.nsecsElapsed(); });
+        }
         return false;
     }
 
@@ -60,16 +68,18 @@ private:
     QObject* m_watched = nullptr;
 };
 
-bool waitForPaint(const PaintProbe& probe) {
+// Waits for the first frame; returns its ms on the probe's clock, or -1.
+double waitForPaint(const PaintProbe& probe) {
     QElapsedTimer deadline;
     deadline.start();
-    while (probe.paintedNs < 0) {
+    while (probe.frameDoneNs < 0) {
         if (deadline.elapsed() > 10000)
-            return false;
+            return -1;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-    drainEvents(); // the flush of the first paint
-    return true;
+    const double ms = probe.frameDoneNs / 1e6;
+    drainEvents(); // what the window left for after its first frame, untimed
+    return ms;
 }
 
 PracticeOptions fixtureOptions() {
@@ -90,9 +100,9 @@ double startReal(PaintProbe& probe, const PracticeOptions& options) {
     const double built = msSince(probe.clock);
     probe.watch(window->drillView()->target());
     window->show();
-    if (!waitForPaint(probe))
+    const double ms = waitForPaint(probe);
+    if (ms < 0)
         qFatal("the practice window was never painted");
-    const double ms = msSince(probe.clock);
     g_breakdown.prepare.push_back(prepared);
     g_breakdown.construct.push_back(built - prepared);
     g_breakdown.paint.push_back(ms - built);
@@ -108,9 +118,9 @@ double startBare(PaintProbe& probe) {
     window->resize(g_size);
     probe.watch(window);
     window->show();
-    if (!waitForPaint(probe))
+    const double ms = waitForPaint(probe);
+    if (ms < 0)
         qFatal("the bare window was never painted");
-    const double ms = msSince(probe.clock);
     delete window;
     drainEvents();
     return ms;
@@ -133,9 +143,9 @@ double startLabel(PaintProbe& probe) {
     window->setCentralWidget(label);
     probe.watch(label);
     window->show();
-    if (!waitForPaint(probe))
+    const double ms = waitForPaint(probe);
+    if (ms < 0)
         qFatal("the label window was never painted");
-    const double ms = msSince(probe.clock);
     delete window;
     drainEvents();
     return ms;
@@ -186,8 +196,9 @@ int coldChild(int argc, char** argv) {
     const double appMs = msSince(clock);
     PaintProbe probe;
     app.installEventFilter(&probe);
-    start(kind, probe, options);
-    const double total = msSince(clock);
+    // The run's own clock starts where this one reads appMs, give or take
+    // the filter's installation.
+    const double total = appMs + start(kind, probe, options);
     if (kind == Kind::Real)
         std::printf("cold %.3f %.3f %.3f %.3f %.3f\n", total, appMs, g_breakdown.prepare.back(),
                     g_breakdown.construct.back(), g_breakdown.paint.back());

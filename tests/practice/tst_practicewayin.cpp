@@ -187,8 +187,7 @@ private slots:
         QVERIFY(w->drillView()->hasFocus());
         QVERIFY(w->drillView()->message()->isHidden()); // it types letters
         // The list is written once the prompt is up.
-        QCoreApplication::processEvents();
-        QCOMPARE(readRecentTables(), QStringList{w->tablePath()});
+        QTRY_COMPARE(readRecentTables(), QStringList{w->tablePath()});
     }
 
     // Ctrl+O asks for a table, in the examples when there is none yet and
@@ -226,8 +225,7 @@ private slots:
         QTest::keyClick(w->drillView(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(w->tablePath(), answer);
         QCOMPARE(w->drill()->session().attempts, attempts);
-        QCoreApplication::processEvents();
-        QCOMPARE(readRecentTables(), (QStringList{answer, first}));
+        QTRY_COMPARE(readRecentTables(), (QStringList{answer, first}));
         QCOMPARE(accessibleName(w->openButton()), QStringLiteral("Open"));
     }
 
@@ -246,7 +244,8 @@ private slots:
         QVERIFY(page->recentButtons()[0]->hasFocus());
         page->recentButtons()[1]->click();
         QCOMPARE(w->tablePath(), a);
-        QCoreApplication::processEvents(); // the list is written after the prompt
+        // The list is written once the prompt is up.
+        QTRY_COMPARE(readRecentTables(), (QStringList{a, b}));
         QMenu* menu = w->recentMenu();
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 2);

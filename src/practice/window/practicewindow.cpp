@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace chordmap {
 
@@ -380,6 +381,7 @@ void PracticeWindow::startDrill(const PracticeSetup& setup,
                         .arg(setup.skippedLongWords);
     showMessage(messages.join(QLatin1Char('\n')));
     m_checkAfterPaint = true;
+    m_unrememberedTables.append(setup.tablePath);
     m_clock.start();
     PracticeDrill::Settings settings = setup.drillSettings();
     if (m_random)
@@ -400,13 +402,6 @@ void PracticeWindow::startDrill(const PracticeSetup& setup,
     if (m_drill->mode() == PracticeMode::Review)
         m_reviewOutlook =
             reviewOutlook(setup.targets, m_store->progress(), QDateTime::currentDateTimeUtc());
-    // The recent list is written once the prompt is up: the first prompt
-    // does not wait for a file.
-    QTimer::singleShot(0, this, [path = setup.tablePath] {
-        QString error;
-        if (!rememberRecentTable(path, &error))
-            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
-    });
 
     m_tabs->show();
     m_practicePage->setEnabled(true);
@@ -678,11 +673,11 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == m_drillView->target() && m_drill &&
         m_drill->waitsForPromptTime() && !m_promptPaintedMs)
         m_promptPaintedMs = m_clock.elapsed();
-    // Once the prompt is on screen the database is checked whole; a zero
-    // timer runs after this paint has been flushed.
+    // What the first prompt need not wait for is done once it is on
+    // screen; a zero timer runs after this paint has been flushed.
     if (event->type() == QEvent::Paint && watched == m_drillView->target() && m_checkAfterPaint) {
         m_checkAfterPaint = false;
-        QTimer::singleShot(0, this, &PracticeWindow::checkDatabase);
+        QTimer::singleShot(0, this, &PracticeWindow::afterFirstPrompt);
     }
     // The result line is the last of the drill to be painted, and the
     // frame reaches the screen only after it: once the commit of the answer
@@ -691,6 +686,18 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == m_drillView->result() && m_store)
         m_store->finishCommit();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void PracticeWindow::afterFirstPrompt() {
+    checkDatabase();
+    // Written after the first paint: a new user's first start would
+    // otherwise wait for the file to reach the disk before any prompt.
+    // Every table opened since, the last one newest.
+    for (const QString& table : std::exchange(m_unrememberedTables, {})) {
+        QString error;
+        if (!rememberRecentTable(table, &error))
+            std::fprintf(stderr, "chordmap-practice: %s\n", qPrintable(error));
+    }
 }
 
 void PracticeWindow::checkDatabase() {

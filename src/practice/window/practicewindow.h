@@ -111,6 +111,8 @@ private:
     void refreshStatistics();
     void setHintDelay(double seconds);
     void showMessage(const QString& text);
+    // The whole-file check and the recent list, once the first prompt is painted.
+    void afterFirstPrompt();
     void checkDatabase();
     void saveBeforeLeaving();
     void setDrillControlsEnabled(bool enabled);
@@ -143,8 +145,10 @@ private:
     QElapsedTimer m_clock;
     UnsavedQuestion m_askUnsaved;
     std::optional<qint64> m_promptPaintedMs; // on m_clock: the first prompt painted
-    // The progress database's whole-file check waits for the first prompt's painting.
+    // What waits for the first prompt's painting: the database's whole-file
+    // check and the recent list.
     bool m_checkAfterPaint = false;
+    QStringList m_unrememberedTables; // opened, not yet in the recent list
     TableChooser m_chooser;
     QString m_examplesFolder;
     SessionTally m_tally;
