@@ -172,6 +172,8 @@ private slots:
         }
         const QSize size(700, 260);
         const QImage drawn = grab(&label, size);
+        QCOMPARE(grab(&prompt, size), drawn); // the first time painted as a label
+        QCOMPARE(prompt.keptPictures(), 0);
         const QImage copied = grab(&prompt, size);
         QCOMPARE(prompt.keptPictures(), 1);
         int ink = 0;
@@ -196,14 +198,15 @@ private slots:
     void promptKeepsOnePicturePerText() {
         PromptLabel prompt(QStringLiteral("Target"));
         const QSize size(300, 120);
-        for (const char* text : {"a", "b", "a", "b", "c"}) {
+        for (const char* text : {"a", "b", "a", "b", "c", "a"}) {
             prompt.setText(QString::fromLatin1(text));
             grab(&prompt, size);
         }
-        QCOMPARE(prompt.keptPictures(), 3);
+        QCOMPARE(prompt.keptPictures(), 2); // "c" was seen once only
         QFont bigger = prompt.font();
         bigger.setPointSizeF(bigger.pointSizeF() * 2);
         prompt.setFont(bigger);
+        grab(&prompt, size);
         grab(&prompt, size);
         QCOMPARE(prompt.keptPictures(), 1); // drawn anew in the new font
         prompt.setTextFormat(Qt::RichText);

@@ -51,11 +51,16 @@ const PartsLabel::Part& PartsLabel::part(const QString& text, const QColor& ink)
         m_drawnWith = drawnWith;
     }
     const QString key = text + QLatin1Char('|') + QString::number(ink.rgba());
+    const QFontMetricsF metrics(font());
     auto found = m_parts.find(key);
     if (found == m_parts.end()) {
-        const QFontMetricsF metrics(font());
-        Part made;
-        made.width = metrics.horizontalAdvance(text);
+        // Seen once: painted directly; a picture pays from the second time.
+        Part seen;
+        seen.width = metrics.horizontalAdvance(text);
+        return *m_parts.insert(key, seen);
+    }
+    Part& made = *found;
+    if (made.picture.isNull()) {
         // Room on both sides for glyphs that reach past their advance.
         made.margin = std::ceil(metrics.height() / 4);
         const QSizeF size(made.width + 2 * made.margin, metrics.lineSpacing());
@@ -66,9 +71,8 @@ const PartsLabel::Part& PartsLabel::part(const QString& text, const QColor& ink)
         p.setFont(font());
         p.setPen(ink);
         p.drawText(QPointF(made.margin, metrics.ascent()), text);
-        found = m_parts.insert(key, made);
     }
-    return *found;
+    return made;
 }
 
 void PartsLabel::paintEvent(QPaintEvent* event) {
@@ -95,10 +99,16 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    const qreal lineHeight = QFontMetricsF(font()).lineSpacing();
+    painter.setFont(font());
+    painter.setPen(ink);
+    const QFontMetricsF metrics(font());
+    const qreal lineHeight = metrics.lineSpacing();
     qreal y = room.top() + (room.height() - lineHeight * lines.size()) / 2;
-    const auto put = [&painter, &y](const Part& p, qreal x) {
-        painter.drawPixmap(QPoint(qRound(x - p.margin), qRound(y)), p.picture);
+    const auto put = [&](const Part& p, const QString& text, qreal x) {
+        if (p.picture.isNull())
+            painter.drawText(QPointF(x, y + metrics.ascent()), text);
+        else
+            painter.drawPixmap(QPoint(qRound(x - p.margin), qRound(y)), p.picture);
     };
     for (const QList<int>& line : lines) {
         qreal lineWidth = join.width * (line.size() - 1);
@@ -107,10 +117,10 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
         qreal x = room.left() + (room.width() - lineWidth) / 2;
         for (qsizetype k = 0; k < line.size(); ++k) {
             if (k > 0) {
-                put(join, x);
+                put(join, kJoin, x);
                 x += join.width;
             }
-            put(*parts[line[k]], x);
+            put(*parts[line[k]], texts[line[k]], x);
             x += widths[line[k]];
         }
         y += lineHeight;

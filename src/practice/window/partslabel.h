@@ -18,9 +18,10 @@ QList<QList<int>> flowPieces(const QList<qreal>& widths, qreal separator, qreal 
 
 // The drill's lines of words change with nearly every answer, but only in
 // some of their parts ("e: 3 more tries", "97 % right"), and the parts come
-// back. Such a line is cut into its parts at the dots that join them, each
-// part is drawn once into a picture and kept, and the pictures are set into
-// at most `lines` centred lines; only a part that is new is drawn again. Its
+// back. Such a line is cut into its parts at the dots that join them, a
+// part seen a second time is drawn into a picture and kept, and the parts
+// are set into at most `lines` centred lines; only parts that are new are
+// drawn glyph by glyph. Its
 // height is that many lines whatever its text, so that a new text never
 // makes the window's layout measure it.
 class PartsLabel : public SpokenLabel {
@@ -42,7 +43,7 @@ protected:
 private:
     // A part drawn once in its colour, and how far it advances the line.
     struct Part {
-        QPixmap picture; // starts `margin` before the part
+        QPixmap picture; // starts `margin` before the part; none when seen once
         qreal width = 0;
         qreal margin = 0;
     };

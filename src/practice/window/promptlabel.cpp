@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace chordmap {
 
 namespace {
@@ -15,6 +17,11 @@ namespace {
 constexpr int kMostPictures = 256;
 
 } // namespace
+
+int PromptLabel::keptPictures() const {
+    return int(std::count_if(m_pictures.cbegin(), m_pictures.cend(),
+                             [](const QPixmap& p) { return !p.isNull(); }));
+}
 
 QSize PromptLabel::sizeHint() const {
     return {0, fontMetrics().height() + 2 * margin()};
@@ -30,7 +37,13 @@ const QPixmap& PromptLabel::picture(const QString& text) {
         m_pictures.clear();
         m_drawnWith = drawnWith;
     }
-    QPixmap& kept = m_pictures[text];
+    const auto seen = m_pictures.find(text);
+    if (seen == m_pictures.end()) {
+        // Seen once: painted directly; a picture pays from the second time.
+        m_pictures.insert(text, QPixmap());
+        return m_none;
+    }
+    QPixmap& kept = *seen;
     if (kept.isNull()) {
         // Room beyond the advance for glyphs that reach past it.
         const QFontMetrics metrics = fontMetrics();
@@ -55,6 +68,10 @@ void PromptLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     const QPixmap& drawn = picture(shown);
+    if (drawn.isNull()) {
+        SpokenLabel::paintEvent(event);
+        return;
+    }
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const QRect box = QStyle::alignedRect(layoutDirection(), alignment(),
                                           drawn.deviceIndependentSize().toSize(), room);

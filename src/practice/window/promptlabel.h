@@ -13,9 +13,10 @@ namespace chordmap {
 // The prompt is a few characters in a very large font. Glyphs that large
 // are not kept by Qt's glyph cache: each paint outlines and fills them
 // anew, which is most of the time from a key press to the next prompt. The
-// prompts come back again and again, so each plain text is drawn once into
-// a picture and copied after. Rich text (the line of words) is painted as
-// any label paints it.
+// prompts come back again and again, so each plain text shown a second time
+// is drawn into a picture and copied after (the first time it is painted as
+// any label paints it: a picture costs more than one painting). Rich text (the line of words) is
+// painted as any label paints it.
 class PromptLabel : public SpokenLabel {
     Q_OBJECT
 
@@ -29,7 +30,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     // How many texts' pictures are kept (for tests).
-    int keptPictures() const { return int(m_pictures.size()); }
+    int keptPictures() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,7 +40,8 @@ private:
 
     // What every kept picture was drawn with; a change clears them.
     QString m_drawnWith;
-    QHash<QString, QPixmap> m_pictures;
+    QHash<QString, QPixmap> m_pictures; // null: seen once, not drawn yet
+    QPixmap m_none;
 };
 
 } // namespace chordmap
