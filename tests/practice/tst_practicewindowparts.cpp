@@ -42,6 +42,34 @@ QImage grab(QWidget* widget, QSize size) {
     return image;
 }
 
+// Dark pixels of an image of text.
+int inkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y).lightness() < 100;
+    }
+    return n;
+}
+
+// Dark pixels of `a` with no darkish pixel of `b` within a pixel across.
+int unmatchedInk(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixelColor(x, y).lightness() >= 100)
+                continue;
+            bool near = false;
+            for (int dx = -1; dx <= 1 && !near; ++dx) {
+                const int bx = x + dx;
+                near = bx >= 0 && bx < b.width() && b.pixelColor(bx, y).lightness() < 160;
+            }
+            n += !near;
+        }
+    }
+    return n;
+}
+
 TargetRow row(const QString& name, int attempts, int misses, std::optional<double> ms,
               std::optional<double> confidence) {
     TargetRow r;
@@ -244,7 +272,7 @@ private slots:
         QCOMPARE(flowPieces(widths, 10, width), lines);
     }
 
-    // Only a part that changed is laid out again; the line still reads as a
+    // Only a word that is new is drawn anew; the line still reads as a
     // label would paint it.
     void partsLabelLaysOutOnlyNewParts() {
         PartsLabel line(QStringLiteral("Next unlock"), 2);
@@ -257,30 +285,39 @@ private slots:
         const QSize size(900, 60);
         line.setText(before);
         grab(&line, size);
-        QCOMPARE(line.keptParts(), 4); // three parts and the dot between them
+        const int known = line.keptWords();
         line.setText(after);
         const QImage parts = grab(&line, size);
-        QCOMPARE(line.keptParts(), 5);
+        QCOMPARE(line.keptWords(), known + 1); // "3"
         SpokenLabel label(QStringLiteral("Next unlock"));
         label.setAlignment(Qt::AlignCenter);
         label.setWordWrap(true);
         label.setText(after);
         const QImage whole = grab(&label, size);
-        int ink = 0;
-        int far = 0;
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x) {
-                const int a = parts.pixelColor(x, y).lightness();
-                const int b = whole.pixelColor(x, y).lightness();
-                if (b < 100)
-                    ++ink;
-                if (std::abs(a - b) > 96)
-                    ++far;
-            }
+        // The words stand on whole pixels, so an edge may fall a pixel
+        // aside; a word out of place or missing misses by far more.
+        QVERIFY(inkPixels(whole) > 100);
+        QVERIFY2(unmatchedInk(whole, parts) < inkPixels(whole) / 50,
+                 qPrintable(QString::number(unmatchedInk(whole, parts))));
+        QVERIFY2(unmatchedInk(parts, whole) < inkPixels(parts) / 50,
+                 qPrintable(QString::number(unmatchedInk(parts, whole))));
+    }
+
+    // Hundreds of words come and go (counts, times): the label keeps up,
+    // and drops what it kept once there are too many.
+    void partsLabelTakesManyWords() {
+        PartsLabel line(QStringLiteral("Speed and accuracy"), 2);
+        const QSize size(2000, 60);
+        for (int round = 0; round < 60; ++round) {
+            QStringList parts;
+            for (int p = 0; p < 4; ++p)
+                parts << QStringLiteral("%1 of %2 words").arg(round * 37 + p).arg(round * 53 + p);
+            line.setText(parts.join(QStringLiteral(" \u00b7 ")));
+            grab(&line, size);
+            grab(&line, size);
         }
-        QVERIFY(ink > 100);
-        QVERIFY2(far < ink / 10,
-                 qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(ink)));
+        QVERIFY(line.keptWords() > 100);
+        QVERIFY(line.keptWords() <= 1024 + 20);
     }
 
     // Parts that need more lines than the label has are painted as a

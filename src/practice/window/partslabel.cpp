@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The chordmap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Setting a line's parts into lines, each part drawn once.
+// Setting a line's parts into lines, each word drawn once.
 #include "practice/window/partslabel.h"
 
 #include <QPainter>
@@ -11,11 +11,12 @@ namespace chordmap {
 
 namespace {
 
-// What joins the parts of the line (the words put it there).
+// What joins the parts of the line (the words put it there), and its dot.
 const QString kJoin = QStringLiteral(" \u00b7 ");
-// A table has a few hundred targets at most; past this many kept parts
-// they are dropped and laid out again as they come.
-constexpr int kMostParts = 512;
+const QString kDot = QStringLiteral("\u00b7");
+// The lines use a few hundred words at most (names, numbers, a few
+// phrases); past this many kept words they are dropped and drawn anew.
+constexpr int kMostWords = 1024;
 
 } // namespace
 
@@ -43,24 +44,19 @@ QSize PartsLabel::sizeHint() const {
     return {0, m_lines * fontMetrics().lineSpacing()};
 }
 
-const PartsLabel::Part& PartsLabel::part(const QString& text, const QColor& ink) {
-    const qreal ratio = devicePixelRatioF();
-    const QString drawnWith = QStringLiteral("%1|%2").arg(font().key()).arg(ratio);
-    if (drawnWith != m_drawnWith || m_parts.size() >= kMostParts) {
-        m_parts.clear();
-        m_drawnWith = drawnWith;
-    }
+const PartsLabel::Word& PartsLabel::word(const QString& text, const QColor& ink,
+                                         const QFontMetricsF& metrics) {
     const QString key = text + QLatin1Char('|') + QString::number(ink.rgba());
-    const QFontMetricsF metrics(font());
-    auto found = m_parts.find(key);
-    if (found == m_parts.end()) {
+    auto found = m_words.find(key);
+    if (found == m_words.end()) {
         // Seen once: painted directly; a picture pays from the second time.
-        Part seen;
+        Word seen;
         seen.width = metrics.horizontalAdvance(text);
-        return *m_parts.insert(key, seen);
+        return *m_words.insert(key, seen);
     }
-    Part& made = *found;
-    if (made.picture.isNull()) {
+    Word& made = *found;
+    if (made.picture.isNull() && !text.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
         // Room on both sides for glyphs that reach past their advance.
         made.margin = std::ceil(metrics.height() / 4);
         const QSizeF size(made.width + 2 * made.margin, metrics.lineSpacing());
@@ -82,17 +78,39 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
         SpokenLabel::paintEvent(event);
         return;
     }
+    const QString drawnWith = QStringLiteral("%1|%2").arg(font().key()).arg(devicePixelRatioF());
+    if (drawnWith != m_drawnWith || m_words.size() >= kMostWords) {
+        m_words.clear();
+        m_drawnWith = drawnWith;
+    }
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
-    const QStringList texts = shown.split(kJoin);
-    QList<const Part*> parts;
-    QList<qreal> widths;
-    for (const QString& t : texts) {
-        parts.append(&part(t, ink));
-        widths.append(parts.last()->width);
+    const QFontMetricsF metrics(font());
+    const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
+    // Each part as its words, and how wide it is with the spaces between.
+    // Every word is looked up (and kept) first: a word added to the hash
+    // may move the others, so none is held on to while words are added.
+    QList<QStringList> parts;
+    for (const QString& text : shown.split(kJoin)) {
+        parts.append(text.split(QLatin1Char(' ')));
+        for (const QString& w : parts.last())
+            word(w, ink, metrics);
     }
-    const Part& join = part(kJoin, ink);
-    const QList<QList<int>> lines = flowPieces(widths, join.width, room.width());
+    word(kDot, ink, metrics);
+    const QString inkKey = QLatin1Char('|') + QString::number(ink.rgba());
+    const auto kept = [&](const QString& w) -> const Word& {
+        return *m_words.constFind(w + inkKey);
+    };
+    QList<qreal> widths;
+    for (const QStringList& words : parts) {
+        qreal width = space * (words.size() - 1);
+        for (const QString& w : words)
+            width += kept(w).width;
+        widths.append(width);
+    }
+    const Word& dot = kept(kDot);
+    const qreal join = dot.width + 2 * space;
+    const QList<QList<int>> lines = flowPieces(widths, join, room.width());
     if (lines.isEmpty() || lines.size() > m_lines) {
         // Longer than the room: as a label paints it.
         SpokenLabel::paintEvent(event);
@@ -101,27 +119,30 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(ink);
-    const QFontMetricsF metrics(font());
     const qreal lineHeight = metrics.lineSpacing();
     qreal y = room.top() + (room.height() - lineHeight * lines.size()) / 2;
-    const auto put = [&](const Part& p, const QString& text, qreal x) {
-        if (p.picture.isNull())
+    const auto put = [&](const QString& text, const Word& w, qreal x) {
+        if (w.picture.isNull())
             painter.drawText(QPointF(x, y + metrics.ascent()), text);
         else
-            painter.drawPixmap(QPoint(qRound(x - p.margin), qRound(y)), p.picture);
+            painter.drawPixmap(QPoint(qRound(x - w.margin), qRound(y)), w.picture);
     };
     for (const QList<int>& line : lines) {
-        qreal lineWidth = join.width * (line.size() - 1);
+        qreal lineWidth = join * (line.size() - 1);
         for (int i : line)
             lineWidth += widths[i];
         qreal x = room.left() + (room.width() - lineWidth) / 2;
         for (qsizetype k = 0; k < line.size(); ++k) {
             if (k > 0) {
-                put(join, kJoin, x);
-                x += join.width;
+                put(kDot, dot, x + space);
+                x += join;
             }
-            put(*parts[line[k]], texts[line[k]], x);
-            x += widths[line[k]];
+            for (const QString& text : parts[line[k]]) {
+                const Word& w = kept(text);
+                put(text, w, x);
+                x += w.width + space;
+            }
+            x -= space;
         }
         y += lineHeight;
     }

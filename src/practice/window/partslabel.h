@@ -5,6 +5,7 @@
 
 #include "practice/window/spokenlabel.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -18,10 +19,11 @@ QList<QList<int>> flowPieces(const QList<qreal>& widths, qreal separator, qreal 
 
 // The drill's lines of words change with nearly every answer, but only in
 // some of their parts ("e: 3 more tries", "97 % right"), and the parts come
-// back. Such a line is cut into its parts at the dots that join them, a
-// part seen a second time is drawn into a picture and kept, and the parts
-// are set into at most `lines` centred lines; only parts that are new are
-// drawn glyph by glyph. Its
+// back, and their words far more often ("more", "tries", "5"). Such a line
+// is cut into its parts at the dots that join them, and the parts into
+// words; a word seen a second time is drawn into a picture and kept, the
+// parts are set into at most `lines` centred lines, and only words that
+// are new are drawn glyph by glyph. Its
 // height is that many lines whatever its text, so that a new text never
 // makes the window's layout measure it.
 class PartsLabel : public SpokenLabel {
@@ -34,24 +36,25 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    // How many laid-out parts are kept (for tests).
-    int keptParts() const { return int(m_parts.size()); }
+    // How many words are known (for tests).
+    int keptWords() const { return int(m_words.size()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A part drawn once in its colour, and how far it advances the line.
-    struct Part {
-        QPixmap picture; // starts `margin` before the part; none when seen once
+    // A word drawn in its colour (once it has been shown twice), and how
+    // far it advances the line.
+    struct Word {
+        QPixmap picture; // starts `margin` before the word; none when seen once
         qreal width = 0;
         qreal margin = 0;
     };
-    const Part& part(const QString& text, const QColor& ink);
+    const Word& word(const QString& text, const QColor& ink, const QFontMetricsF& metrics);
 
     int m_lines;
-    QString m_drawnWith; // the font and pixel ratio of the kept parts
-    QHash<QString, Part> m_parts;
+    QString m_drawnWith; // the font and pixel ratio of the kept words
+    QHash<QString, Word> m_words;
 };
 
 } // namespace chordmap
