@@ -11,10 +11,26 @@ namespace chordmap {
 namespace {
 
 QString recordKey(const QString& name, int row, const QString& chord) {
-    return name + QLatin1Char('\t') + QString::number(row) + QLatin1Char('\t') + chord;
+    // In one allocation: the drill looks records up by it many times per
+    // answer.
+    QString key;
+    key.reserve(name.size() + chord.size() + 4);
+    key += name;
+    key += QLatin1Char('\t');
+    if (row >= 0 && row <= 9)
+        key += QChar(char16_t(u'0' + row));
+    else
+        key += QString::number(row);
+    key += QLatin1Char('\t');
+    key += chord;
+    return key;
 }
 
 } // namespace
+
+QString targetKey(const QString& name, int row, const QString& chord) {
+    return recordKey(name, row, chord);
+}
 
 QString TargetRecord::key() const {
     return recordKey(name, row, chord);

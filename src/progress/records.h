@@ -15,6 +15,10 @@
 
 namespace chordmap {
 
+// What names a target and its record across tables and sessions: its
+// name, row and chord.
+QString targetKey(const QString& name, int row, const QString& chord);
+
 // What is known of one target: every answered prompt counts. Kept by the
 // target's key (name, row, chord), so a record of a chord that the table no
 // longer has stays in the file untouched.
@@ -32,7 +36,7 @@ struct TargetRecord {
     QMap<QString, int> typedInstead; // described keystroke -> count
     std::optional<fsrs::Card> card;
 
-    QString key() const;
+    QString key() const; // targetKey() of its name, row and chord
     std::optional<double> medianMs() const;
     std::optional<int> recentMs() const; // the newest time
     double confidence(double targetMs) const;

@@ -3,6 +3,8 @@
 // Which names of a table can be practised, and the keystroke each expects.
 #include "progress/target.h"
 
+#include "progress/records.h"
+
 #include "table/slotuse.h"
 #include "table/testaction.h"
 #include "table/typedletters.h"
@@ -53,7 +55,7 @@ bool isVisibleText(const QString& text) {
 
 QString Target::key() const {
     // The same key as the target's TargetRecord.
-    return name + QLatin1Char('\t') + QString::number(row) + QLatin1Char('\t') + chord;
+    return targetKey(name, row, chord);
 }
 
 QString shiftChordOf(const ChordTable& table) {
