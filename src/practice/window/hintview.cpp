@@ -4,6 +4,7 @@
 #include "practice/window/hintview.h"
 
 #include "practice/window/hintpad.h"
+#include "practice/window/partslabel.h"
 #include "practice/window/spokenlabel.h"
 
 #include <QHBoxLayout>
@@ -12,8 +13,8 @@
 namespace chordmap {
 
 HintView::HintView(QWidget* parent)
-    : QWidget(parent), m_words(new SpokenLabel(tr("Hint"), this)),
-      m_shiftWords(new SpokenLabel(tr("Shift hint"), this)), m_shiftPad(new HintPad(this)),
+    : QWidget(parent), m_words(new PartsLabel(tr("Hint"), 1, this)),
+      m_shiftWords(new PartsLabel(tr("Shift hint"), 1, this)), m_shiftPad(new HintPad(this)),
       m_pad(new HintPad(this)) {
     m_shiftPad->setAccessibleName(tr("Shift chord"));
     // Each pad has its own words over it: "Shift" over the Shift chord,

@@ -46,13 +46,14 @@ QSize PartsLabel::sizeHint() const {
 
 const PartsLabel::Word& PartsLabel::word(const QString& text, const QColor& ink,
                                          const QFontMetricsF& metrics) {
-    const QString key = text + QLatin1Char('|') + QString::number(ink.rgba());
-    auto found = m_words.find(key);
-    if (found == m_words.end()) {
+    QHash<QString, Word>& words = m_words[ink.rgba()];
+    auto found = words.find(text);
+    if (found == words.end()) {
         // Seen once: painted directly; a picture pays from the second time.
         Word seen;
         seen.width = metrics.horizontalAdvance(text);
-        return *m_words.insert(key, seen);
+        ++m_wordCount;
+        return *words.insert(text, seen);
     }
     Word& made = *found;
     if (made.picture.isNull() && !text.isEmpty()) {
@@ -78,10 +79,11 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
         SpokenLabel::paintEvent(event);
         return;
     }
-    const QString drawnWith = QStringLiteral("%1|%2").arg(font().key()).arg(devicePixelRatioF());
-    if (drawnWith != m_drawnWith || m_words.size() >= kMostWords) {
+    if (font() != m_drawnFont || devicePixelRatioF() != m_drawnRatio || m_wordCount >= kMostWords) {
         m_words.clear();
-        m_drawnWith = drawnWith;
+        m_wordCount = 0;
+        m_drawnFont = font();
+        m_drawnRatio = devicePixelRatioF();
     }
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
@@ -97,10 +99,8 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
             word(w, ink, metrics);
     }
     word(kDot, ink, metrics);
-    const QString inkKey = QLatin1Char('|') + QString::number(ink.rgba());
-    const auto kept = [&](const QString& w) -> const Word& {
-        return *m_words.constFind(w + inkKey);
-    };
+    const QHash<QString, Word>& inInk = m_words[ink.rgba()];
+    const auto kept = [&inInk](const QString& w) -> const Word& { return *inInk.constFind(w); };
     QList<qreal> widths;
     for (const QStringList& words : parts) {
         qreal width = space * (words.size() - 1);

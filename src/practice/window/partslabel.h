@@ -5,6 +5,7 @@
 
 #include "practice/window/spokenlabel.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
@@ -37,7 +38,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     // How many words are known (for tests).
-    int keptWords() const { return int(m_words.size()); }
+    int keptWords() const { return m_wordCount; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,8 +54,11 @@ private:
     const Word& word(const QString& text, const QColor& ink, const QFontMetricsF& metrics);
 
     int m_lines;
-    QString m_drawnWith; // the font and pixel ratio of the kept words
-    QHash<QString, Word> m_words;
+    // The font and pixel ratio of the kept words.
+    QFont m_drawnFont;
+    qreal m_drawnRatio = 0;
+    QHash<QRgb, QHash<QString, Word>> m_words; // by colour, then text
+    int m_wordCount = 0;
 };
 
 } // namespace chordmap

@@ -31,11 +31,12 @@ const QPixmap& PromptLabel::picture(const QString& text) {
     const qreal ratio = devicePixelRatioF();
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
-    const QString drawnWith =
-        QStringLiteral("%1|%2|%3|%4").arg(font().key()).arg(ink.rgba()).arg(ratio).arg(isEnabled());
-    if (drawnWith != m_drawnWith || m_pictures.size() >= kMostPictures) {
+    if (font() != m_drawnFont || ink != m_drawnInk || ratio != m_drawnRatio ||
+        m_pictures.size() >= kMostPictures) {
         m_pictures.clear();
-        m_drawnWith = drawnWith;
+        m_drawnFont = font();
+        m_drawnInk = ink;
+        m_drawnRatio = ratio;
     }
     const auto seen = m_pictures.find(text);
     if (seen == m_pictures.end()) {

@@ -5,6 +5,8 @@
 
 #include "practice/window/spokenlabel.h"
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 
@@ -39,7 +41,9 @@ private:
     const QPixmap& picture(const QString& text);
 
     // What every kept picture was drawn with; a change clears them.
-    QString m_drawnWith;
+    QFont m_drawnFont;
+    QColor m_drawnInk;
+    qreal m_drawnRatio = 0;
     QHash<QString, QPixmap> m_pictures; // null: seen once, not drawn yet
     QPixmap m_none;
 };

@@ -59,6 +59,21 @@ QRect UnlockView::stripRect() const {
     return {0, 0, width(), fontMetrics().height() + kBarHeight + 4};
 }
 
+const QStaticText& UnlockView::laidOutName(const QString& name) {
+    if (font() != m_namesFont) {
+        m_names.clear();
+        m_namesFont = font();
+    }
+    auto found = m_names.find(name);
+    if (found == m_names.end()) {
+        QStaticText text(name);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font());
+        found = m_names.insert(name, text);
+    }
+    return *found;
+}
+
 void UnlockView::paintEvent(QPaintEvent*) {
     if (m_cells.isEmpty())
         return;
@@ -71,7 +86,12 @@ void UnlockView::paintEvent(QPaintEvent*) {
         const UnlockCell& c = m_cells[i];
         const QRect box(left + i * cell, 0, cell, textHeight);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(box, Qt::AlignCenter, c.name);
+        // Laid out once per name: the strip is painted with every answer.
+        const QStaticText& name = laidOutName(c.name);
+        const QSizeF size = name.size();
+        p.drawStaticText(QPointF(box.left() + (box.width() - size.width()) / 2,
+                                 box.top() + (box.height() - size.height()) / 2),
+                         name);
         const QRect bar(box.left() + 2, textHeight + 2, cell - 4, kBarHeight);
         p.fillRect(bar, palette().color(QPalette::Mid));
         const int filled = int(std::lround(bar.width() * std::clamp(c.closeness, 0.0, 1.0)));

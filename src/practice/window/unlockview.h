@@ -6,6 +6,9 @@
 
 #include "practice/core/unlockreport.h"
 
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 
 namespace chordmap {
@@ -32,9 +35,12 @@ protected:
 
 private:
     QRect stripRect() const;
+    const QStaticText& laidOutName(const QString& name);
 
     QList<UnlockCell> m_cells;
     SpokenLabel* m_wait;
+    QHash<QString, QStaticText> m_names; // laid out in m_namesFont
+    QFont m_namesFont;
 };
 
 } // namespace chordmap
