@@ -22,8 +22,7 @@ ProgressStore::ProgressStore(const QString& tablePath, const ChordTable& table,
                              const QString& databasePath, QObject* parent)
     : QObject(parent), m_tablePath(QFileInfo(tablePath).absoluteFilePath()), m_table(table),
       m_targets(targets), m_targetMs(targetMs),
-      m_databasePath(databasePath.isEmpty() ? ProgressDatabase::defaultPath() : databasePath),
-      m_tableKey(tableContentKey(table)) {
+      m_databasePath(databasePath.isEmpty() ? ProgressDatabase::defaultPath() : databasePath) {
     m_progress.tablePath = m_tablePath;
     m_retry.setInterval(kRetryMs);
     connect(&m_retry, &QTimer::timeout, this, &ProgressStore::retry);
@@ -84,7 +83,7 @@ bool ProgressStore::ensureOpen(QString* message, bool forWriting) {
     // The table is entered (or its last path noted) with the first answer,
     // so that opening the window writes nothing.
     QString error;
-    m_tableId = m_db.useTable(m_tableKey, m_tablePath, &error);
+    m_tableId = m_db.useTable(tableKey(), m_tablePath, &error);
     if (!m_tableId) {
         *message = error;
         return false;
@@ -130,7 +129,7 @@ QString ProgressStore::load() {
     QString error;
     Progress loaded;
     loaded.tablePath = m_tablePath;
-    const auto tableId = m_db.findTable(m_tableKey, &error);
+    const auto tableId = m_db.findTable(tableKey(), &error);
     if (error.isEmpty() && m_db.load(m_targets, tableId, true, &loaded, &notes, &error))
         m_progress = std::move(loaded);
     else
@@ -138,6 +137,13 @@ QString ProgressStore::load() {
     if (!notes.isEmpty())
         said.append(notes + QLatin1Char('.'));
     return said.join(QLatin1Char(' '));
+}
+
+const QString& ProgressStore::tableKey() {
+    // Worked out with the first use, which is the load on its own thread.
+    if (m_tableKey.isEmpty())
+        m_tableKey = tableContentKey(m_table);
+    return m_tableKey;
 }
 
 void ProgressStore::startLoad() {

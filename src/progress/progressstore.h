@@ -53,7 +53,6 @@ public:
     Progress& progress() { return m_progress; }
     const Progress& progress() const { return m_progress; }
     QString databasePath() const { return m_databasePath; }
-    QString tableKey() const { return m_tableKey; }
 
     // Commits a scored answer (and any still waiting) in its own
     // transaction. Returns true once everything is stored; otherwise the
@@ -96,6 +95,8 @@ private:
     bool ensureOpen(QString* message, bool forWriting);
     // checkIntegrity() without waiting for a commit: the commit itself runs it.
     QString runIntegrityCheck();
+    // The table's content key, worked out when first needed.
+    const QString& tableKey();
     // The database half of a commit; touches neither the progress nor the
     // waiting list, so that it can run on the commit thread.
     CommitRun commitWaiting();

@@ -283,16 +283,21 @@ private slots:
         const QString after = QStringLiteral("Next: s, once these are known: e: 5 more tries "
                                              "\u00b7 t: 3 more tries \u00b7 a: 2 more tries");
         const QSize size(900, 60);
-        line.setText(before);
-        grab(&line, size);
-        const int known = line.keptWords();
-        line.setText(after);
-        const QImage parts = grab(&line, size);
-        QCOMPARE(line.keptWords(), known + 1); // "3"
         SpokenLabel label(QStringLiteral("Next unlock"));
         label.setAlignment(Qt::AlignCenter);
         label.setWordWrap(true);
+        label.setText(before);
+        line.setText(before);
+        // New words: painted as the label paints them.
+        QCOMPARE(grab(&line, size), grab(&label, size));
+        const int known = line.keptWords();
+        line.setText(after);
         label.setText(after);
+        QCOMPARE(grab(&line, size), grab(&label, size)); // "3" is new
+        QCOMPARE(line.keptWords(), known + 1);
+        // Every word seen: set from the kept pictures.
+        const QImage parts = grab(&line, size);
+        QCOMPARE(line.keptWords(), known + 1);
         const QImage whole = grab(&label, size);
         // The words stand on whole pixels, so an edge may fall a pixel
         // aside; a word out of place or missing misses by far more.

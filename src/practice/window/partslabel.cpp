@@ -44,18 +44,20 @@ QSize PartsLabel::sizeHint() const {
     return {0, m_lines * fontMetrics().lineSpacing()};
 }
 
+bool PartsLabel::noteWord(const QString& text, const QColor& ink) {
+    QHash<QString, Word>& words = m_words[ink.rgba()];
+    if (words.contains(text))
+        return true;
+    words.insert(text, Word());
+    ++m_wordCount;
+    return false;
+}
+
 const PartsLabel::Word& PartsLabel::word(const QString& text, const QColor& ink,
                                          const QFontMetricsF& metrics) {
-    QHash<QString, Word>& words = m_words[ink.rgba()];
-    auto found = words.find(text);
-    if (found == words.end()) {
-        // Seen once: painted directly; a picture pays from the second time.
-        Word seen;
-        seen.width = metrics.horizontalAdvance(text);
-        ++m_wordCount;
-        return *words.insert(text, seen);
-    }
-    Word& made = *found;
+    Word& made = *m_words[ink.rgba()].find(text);
+    if (made.width < 0)
+        made.width = metrics.horizontalAdvance(text);
     if (made.picture.isNull() && !text.isEmpty()) {
         const qreal ratio = devicePixelRatioF();
         // Room on both sides for glyphs that reach past their advance.
@@ -87,18 +89,29 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
     }
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
-    const QFontMetricsF metrics(font());
-    const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
-    // Each part as its words, and how wide it is with the spaces between.
-    // Every word is looked up (and kept) first: a word added to the hash
-    // may move the others, so none is held on to while words are added.
+    // A text with a word not seen before is painted as a label paints it,
+    // in one go, and its new words are noted: a picture pays only for a
+    // word that comes back.
     QList<QStringList> parts;
+    bool allSeen = noteWord(kDot, ink);
     for (const QString& text : shown.split(kJoin)) {
         parts.append(text.split(QLatin1Char(' ')));
         for (const QString& w : parts.last())
+            allSeen = noteWord(w, ink) && allSeen;
+    }
+    if (!allSeen) {
+        SpokenLabel::paintEvent(event);
+        return;
+    }
+    // Every word is drawn (and kept) first: nothing is held on to while
+    // the hash may still change.
+    const QFontMetricsF metrics(font());
+    for (const QStringList& words : parts) {
+        for (const QString& w : words)
             word(w, ink, metrics);
     }
     word(kDot, ink, metrics);
+    const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
     const QHash<QString, Word>& inInk = m_words[ink.rgba()];
     const auto kept = [&inInk](const QString& w) -> const Word& { return *inInk.constFind(w); };
     QList<qreal> widths;
@@ -121,10 +134,8 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
     painter.setPen(ink);
     const qreal lineHeight = metrics.lineSpacing();
     qreal y = room.top() + (room.height() - lineHeight * lines.size()) / 2;
-    const auto put = [&](const QString& text, const Word& w, qreal x) {
-        if (w.picture.isNull())
-            painter.drawText(QPointF(x, y + metrics.ascent()), text);
-        else
+    const auto put = [&](const Word& w, qreal x) {
+        if (!w.picture.isNull())
             painter.drawPixmap(QPoint(qRound(x - w.margin), qRound(y)), w.picture);
     };
     for (const QList<int>& line : lines) {
@@ -134,12 +145,12 @@ void PartsLabel::paintEvent(QPaintEvent* event) {
         qreal x = room.left() + (room.width() - lineWidth) / 2;
         for (qsizetype k = 0; k < line.size(); ++k) {
             if (k > 0) {
-                put(kDot, dot, x + space);
+                put(dot, x + space);
                 x += join;
             }
             for (const QString& text : parts[line[k]]) {
                 const Word& w = kept(text);
-                put(text, w, x);
+                put(w, x);
                 x += w.width + space;
             }
             x -= space;

@@ -22,9 +22,10 @@ QList<QList<int>> flowPieces(const QList<qreal>& widths, qreal separator, qreal 
 // some of their parts ("e: 3 more tries", "97 % right"), and the parts come
 // back, and their words far more often ("more", "tries", "5"). Such a line
 // is cut into its parts at the dots that join them, and the parts into
-// words; a word seen a second time is drawn into a picture and kept, the
-// parts are set into at most `lines` centred lines, and only words that
-// are new are drawn glyph by glyph. Its
+// words; a word seen a second time is drawn into a picture and kept, and
+// a line whose words have all been seen is set from the pictures into at
+// most `lines` centred lines. A line with a new word is painted as any
+// label paints it. Its
 // height is that many lines whatever its text, so that a new text never
 // makes the window's layout measure it.
 class PartsLabel : public SpokenLabel {
@@ -47,10 +48,13 @@ private:
     // A word drawn in its colour (once it has been shown twice), and how
     // far it advances the line.
     struct Word {
-        QPixmap picture; // starts `margin` before the word; none when seen once
-        qreal width = 0;
+        QPixmap picture;  // starts `margin` before the word; none until drawn
+        qreal width = -1; // not measured yet
         qreal margin = 0;
     };
+    // Notes a word as seen; true when it had been seen before.
+    bool noteWord(const QString& text, const QColor& ink);
+    // A seen word, measured and drawn.
     const Word& word(const QString& text, const QColor& ink, const QFontMetricsF& metrics);
 
     int m_lines;
