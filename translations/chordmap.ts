@@ -151,12 +151,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="199"/>
+        <location filename="../src/progress/exportfile.cpp" line="200"/>
         <source>it is not a progress export (no JSON document)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="199"/>
+        <location filename="../src/progress/exportfile.cpp" line="200"/>
         <source>it is not a progress export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -171,29 +171,29 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="226"/>
+        <location filename="../src/progress/exportfile.cpp" line="227"/>
         <source>the entry &quot;recent&quot; is damaged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="233"/>
-        <location filename="../src/progress/exportfile.cpp" line="285"/>
+        <location filename="../src/progress/exportfile.cpp" line="234"/>
+        <location filename="../src/progress/exportfile.cpp" line="286"/>
         <source>the entry &quot;typed_instead&quot; is damaged</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="264"/>
+        <location filename="../src/progress/exportfile.cpp" line="265"/>
         <source>a session has no uid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="276"/>
+        <location filename="../src/progress/exportfile.cpp" line="277"/>
         <source>an answer has no uid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="402"/>
-        <location filename="../src/progress/exportfile.cpp" line="417"/>
+        <location filename="../src/progress/exportfile.cpp" line="411"/>
+        <location filename="../src/progress/exportfile.cpp" line="426"/>
         <source>The old progress file %1 could not be taken into the progress database: %2. It is kept as it is.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -203,7 +203,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="318"/>
+        <location filename="../src/progress/exportfile.cpp" line="319"/>
         <location filename="../src/progress/progressfile.cpp" line="259"/>
         <source>it is damaged: %1</source>
         <translation type="unfinished"></translation>
@@ -214,7 +214,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="395"/>
+        <location filename="../src/progress/exportfile.cpp" line="404"/>
         <location filename="../src/progress/progressfile.cpp" line="288"/>
         <source>it is more than the %1 bytes a progress file may have</source>
         <translation type="unfinished"></translation>
@@ -700,22 +700,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/commands/optimise.cpp" line="169"/>
+        <location filename="../src/tabletool/commands/optimise.cpp" line="170"/>
         <source>--keep: no slot of the table holds %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/commands/optimise.cpp" line="172"/>
+        <location filename="../src/tabletool/commands/optimise.cpp" line="173"/>
         <source>--unpin: no slot of the table holds %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/commands/optimise.cpp" line="180"/>
+        <location filename="../src/tabletool/commands/optimise.cpp" line="181"/>
         <source>English letter and pair frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tabletool/commands/optimise.cpp" line="189"/>
+        <location filename="../src/tabletool/commands/optimise.cpp" line="190"/>
         <source>the characters and pairs of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1629,62 +1629,62 @@
 <context>
     <name>chordmap::DrillView</name>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="60"/>
+        <location filename="../src/practice/window/drillview.cpp" line="62"/>
         <source>Message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="61"/>
+        <location filename="../src/practice/window/drillview.cpp" line="63"/>
         <source>Target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="61"/>
+        <location filename="../src/practice/window/drillview.cpp" line="64"/>
         <source>Result</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="62"/>
+        <location filename="../src/practice/window/drillview.cpp" line="65"/>
         <source>Speed and accuracy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="63"/>
+        <location filename="../src/practice/window/drillview.cpp" line="66"/>
         <source>Session summary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="64"/>
+        <location filename="../src/practice/window/drillview.cpp" line="67"/>
         <source>Show &amp;hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="90"/>
+        <location filename="../src/practice/window/drillview.cpp" line="93"/>
         <source>Show hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="91"/>
+        <location filename="../src/practice/window/drillview.cpp" line="94"/>
         <source>Shows the chord of the prompt (Alt+H)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="95"/>
+        <location filename="../src/practice/window/drillview.cpp" line="98"/>
         <source> s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="96"/>
+        <location filename="../src/practice/window/drillview.cpp" line="99"/>
         <source>at once</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="97"/>
+        <location filename="../src/practice/window/drillview.cpp" line="100"/>
         <source>Hint delay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/drillview.cpp" line="100"/>
+        <location filename="../src/practice/window/drillview.cpp" line="103"/>
         <source>Hint &amp;after</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1840,38 +1840,38 @@
 <context>
     <name>chordmap::HintView</name>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="15"/>
+        <location filename="../src/practice/window/hintview.cpp" line="16"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="16"/>
+        <location filename="../src/practice/window/hintview.cpp" line="17"/>
         <source>Shift hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="18"/>
+        <location filename="../src/practice/window/hintview.cpp" line="19"/>
         <source>Shift chord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="47"/>
+        <location filename="../src/practice/window/hintview.cpp" line="48"/>
         <source>Shift (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="48"/>
-        <location filename="../src/practice/window/hintview.cpp" line="50"/>
+        <location filename="../src/practice/window/hintview.cpp" line="49"/>
+        <location filename="../src/practice/window/hintview.cpp" line="51"/>
         <source>Shift, then %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="48"/>
+        <location filename="../src/practice/window/hintview.cpp" line="49"/>
         <source>then %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/hintview.cpp" line="51"/>
+        <location filename="../src/practice/window/hintview.cpp" line="52"/>
         <source>Shift (%1), then %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2455,249 +2455,249 @@
 <context>
     <name>chordmap::PracticeWindow</name>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="44"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="45"/>
         <source>Learn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="46"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="47"/>
         <source>Review</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="48"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="49"/>
         <source>Words</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="94"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="95"/>
         <source>Shift+%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="100"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="101"/>
         <source>%1, after Shift</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="112"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="122"/>
         <source>&amp;Open…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="113"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="123"/>
         <source>&amp;Recent tables</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="114"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="124"/>
         <source>&amp;End session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="120"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="130"/>
         <source>End session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="121"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="131"/>
         <source>Records this session, saves the progress and sums it up (Alt+E)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="122"/>
-        <location filename="../src/practice/window/practicewindow.cpp" line="163"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="132"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="173"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="123"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="133"/>
         <source>Opens another table (Ctrl+O)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="124"/>
-        <location filename="../src/practice/window/practicewindow.cpp" line="319"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="134"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="329"/>
         <source>Recent tables</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="125"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="135"/>
         <source>Opens a table opened lately (Alt+R)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="290"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="300"/>
         <source>Open a table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="291"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="301"/>
         <source>Chord tables (*.cbt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="292"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="302"/>
         <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="337"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="347"/>
         <source>%1 (in %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="342"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="352"/>
         <source>No table opened yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="357"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="367"/>
         <source>The progress is saved again in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="367"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="377"/>
         <source>This table has nothing to teach letters with: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="369"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="379"/>
         <source>Words longer than %1 characters are left out of the drill: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="409"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="413"/>
         <source>1 target is due for review</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="410"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="414"/>
         <source>%1 targets are due for review</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="452"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="458"/>
         <source>✗ Wrong: you typed %1 for %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="463"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="471"/>
         <source>✓ Right after a miss: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="464"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="472"/>
         <source>✓ Right: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="533"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="542"/>
         <source>%1, next: %2; then %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="689"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="719"/>
         <source>Answers that could not be saved to the progress database %1: %2. %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="696"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="726"/>
         <source>Progress not saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="698"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="728"/>
         <source>Try again, or close and lose them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="140"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="150"/>
         <source>Practice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="141"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="151"/>
         <source>Statistics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="158"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="168"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="168"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="178"/>
         <source>Next page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="173"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="183"/>
         <source>Previous page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="236"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="246"/>
         <source>chordmap has no default table yet (it would be %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="251"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="261"/>
         <source>chordmap-practice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="350"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="361"/>
         <source>%1 – %2 – chordmap-practice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="412"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="416"/>
         <source>Type what is shown above</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="471"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="479"/>
         <source>New target: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="475"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="483"/>
         <source>Word done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="478"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="486"/>
         <source>next: %1 again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="479"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="487"/>
         <source>next: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="509"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="518"/>
         <source>Nothing is due now. The next review is due %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="511"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="520"/>
         <source>Nothing is due now, and no review is planned.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="513"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="522"/>
         <source>There is nothing to type.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="578"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="587"/>
         <source>%1 characters per minute · %2 % right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/practicewindow.cpp" line="582"/>
+        <location filename="../src/practice/window/practicewindow.cpp" line="591"/>
         <source>%1 of %2 targets unlocked</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2869,17 +2869,17 @@
 <context>
     <name>chordmap::ProgressStore</name>
     <message>
-        <location filename="../src/progress/progressstore.cpp" line="95"/>
+        <location filename="../src/progress/progressstore.cpp" line="122"/>
         <source>Practice goes on, and the answers are kept until they can be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressstore.cpp" line="159"/>
+        <location filename="../src/progress/progressstore.cpp" line="237"/>
         <source>%1. The answer not saved yet is kept, and saving is tried again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progressstore.cpp" line="160"/>
+        <location filename="../src/progress/progressstore.cpp" line="238"/>
         <source>%1. The %2 answers not saved yet are kept, and saving is tried again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2887,19 +2887,19 @@
 <context>
     <name>chordmap::Reader</name>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="84"/>
+        <location filename="../src/progress/exportfile.cpp" line="85"/>
         <location filename="../src/progress/progressfile.cpp" line="81"/>
         <source>the entry &quot;%1&quot; is out of range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="106"/>
+        <location filename="../src/progress/exportfile.cpp" line="107"/>
         <source>the entry &quot;%1&quot; is not a time</source>
         <comment>in a progress export</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/exportfile.cpp" line="121"/>
+        <location filename="../src/progress/exportfile.cpp" line="122"/>
         <source>an entry is not an object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3592,7 +3592,7 @@ what the window&apos;s Save would change</source>
     </message>
     <message>
         <location filename="../src/tabletool/commandtable.cpp" line="258"/>
-        <source>Lets a move bring in a chord that holds, or lies inside, another chord.</source>
+        <source>Drops the containment rule: a move may make any chord wait inside another.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3939,22 +3939,22 @@ Run chordmap-table COMMAND --help for the options of a command.
 <context>
     <name>chordmap::UnlockView</name>
     <message>
-        <location filename="../src/practice/window/unlockview.cpp" line="41"/>
+        <location filename="../src/practice/window/unlockview.cpp" line="29"/>
         <source>Next unlock</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/unlockview.cpp" line="42"/>
+        <location filename="../src/practice/window/unlockview.cpp" line="30"/>
         <source>Unlocked targets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/unlockview.cpp" line="59"/>
+        <location filename="../src/practice/window/unlockview.cpp" line="47"/>
         <source>%1 known</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/unlockview.cpp" line="60"/>
+        <location filename="../src/practice/window/unlockview.cpp" line="48"/>
         <source>%1 %2 %</source>
         <translation type="unfinished"></translation>
     </message>
