@@ -25,13 +25,11 @@ tests/optimise/fixtures was made.
 import math
 import random
 import re
-import subprocess
 import sys
 import time
 
-import pyatspi
+from practiceui import application, find, press
 
-KEYSYMS = {"Enter": "Return", "Tab": "Tab", "Space": "space", "Del": "BackSpace"}
 REACH = [40, 0, 10, 60]
 FINGER = [0, 0, 30, 80]
 
@@ -65,32 +63,7 @@ def chord_ms(chord):
     return t
 
 
-def application(name="chordmap-practice"):
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    sys.exit(f"no application named {name} on the accessibility bus")
 
-
-def find(node, name, role=None):
-    if node is None:
-        return None
-    if node.name == name and (role is None or node.getRoleName() == role):
-        return node
-    for child in node:
-        hit = find(child, name, role)
-        if hit is not None:
-            return hit
-    return None
-
-
-def press(name):
-    if name in KEYSYMS:
-        subprocess.run(["xdotool", "key", KEYSYMS[name]], check=True)
-    else:
-        subprocess.run(["xdotool", "type", "--delay", "0", name], check=True)
 
 
 def next_target(label, mode):

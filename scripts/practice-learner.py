@@ -24,38 +24,11 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
-KEYSYMS = {"Enter": "Return", "Tab": "Tab", "Space": "space", "Del": "BackSpace",
-           "Esc": "Escape"}
+from practiceui import application, find, press
 
 
-def application(name="chordmap-practice"):
-    for _ in range(50):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    sys.exit(f"no application named {name} on the accessibility bus")
 
 
-def find(node, name, role=None):
-    if node is None:
-        return None
-    if node.name == name and (role is None or node.getRoleName() == role):
-        return node
-    for child in node:
-        hit = find(child, name, role)
-        if hit is not None:
-            return hit
-    return None
-
-
-def press(name):
-    if name in KEYSYMS:
-        subprocess.run(["xdotool", "key", KEYSYMS[name]], check=True)
-    else:
-        subprocess.run(["xdotool", "type", "--delay", "0", name], check=True)
 
 
 def shot(name):
@@ -93,7 +66,7 @@ def main():
             misses += 1
         due = last + chords * 60 / cpm * math.exp(rng.gauss(0, 0.25) - 0.03125)
         time.sleep(max(0, due - time.monotonic()))
-        press(("shift+" + KEYSYMS.get(name, name)) if shifted else name)
+        press(name, shift=shifted)
         last = time.monotonic()
         prompts += 1
         time.sleep(0.02)

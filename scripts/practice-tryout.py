@@ -19,44 +19,13 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+from practiceui import application, find, press, showing
 
 # How xdotool names the keys that special names stand for.
-KEYSYMS = {"Enter": "Return", "Tab": "Tab", "Space": "space", "Del": "BackSpace",
-           "Esc": "Escape", "Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right"}
-KEYSYMS.update({f"F{i}": f"F{i}" for i in range(1, 13)})
 
 
-def application(name="chordmap-practice"):
-    for _ in range(50):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    sys.exit(f"no application named {name} on the accessibility bus")
 
 
-def find(node, name, role=None):
-    if node is None:
-        return None
-    if node.name == name and (role is None or node.getRoleName() == role):
-        return node
-    for child in node:
-        hit = find(child, name, role)
-        if hit is not None:
-            return hit
-    return None
-
-
-def showing(node):
-    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def type_target(name):
-    if name in KEYSYMS:
-        subprocess.run(["xdotool", "key", KEYSYMS[name]], check=True)
-    else:
-        subprocess.run(["xdotool", "type", "--delay", "0", name], check=True)
 
 
 def main():
@@ -69,7 +38,7 @@ def main():
     for n in range(most):
         # "Shift+Space" reads "Space, after Shift": the key is the name.
         name = target.description.split(", after Shift")[0]
-        type_target(name)
+        press(name)
         typed.append(name)
         time.sleep(0.03)
         if "New target" in result.description:
@@ -81,7 +50,7 @@ def main():
 
     missed = target.description
     if missed == wrong:
-        type_target(missed)
+        press(missed)
         missed = target.description
     subprocess.run(["xdotool", "type", wrong], check=True)
     time.sleep(0.3)
@@ -91,7 +60,7 @@ def main():
         subprocess.run(["import", "-window", "root", os.path.join(shots, "after-miss.png")])
     hint = find(app, "Hint", "label")
     print(f"hint showing: {showing(hint)}; it says {hint.description!r}")
-    type_target(missed)
+    press(missed)
     time.sleep(0.3)
     print(f"typed {missed!r}: Result says {result.description!r}")
 
