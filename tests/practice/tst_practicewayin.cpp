@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
+#include "windowfixture.h"
 
 #include "practice/core/options.h"
 #include "practice/core/recenttables.h"
@@ -32,15 +33,10 @@
 #include <random>
 
 using namespace chordmap;
+using testing::lettersTable;
+using testing::pattern;
 
 namespace {
-
-QString pattern(std::initializer_list<int> keys) {
-    QString p(16, QLatin1Char('0'));
-    for (int k : keys)
-        p[k] = QLatin1Char('1');
-    return p;
-}
 
 // Slots 0-2 type e, t and a, and after Shift E, T and A; slot 3 is Shift;
 // slot 4 is Space, plain and after Shift.
@@ -54,15 +50,6 @@ QString shiftTable() {
                                QStringLiteral("Space\tSpace\tSpace\tSpace")});
 }
 
-// Three letters and nothing else.
-QString lettersTable() {
-    QStringList patterns = {pattern({0}), pattern({1}), pattern({2})};
-    while (patterns.size() < 32)
-        patterns << pattern({});
-    return testing::tableText(patterns, {QStringLiteral("e\tE\te\t"), QStringLiteral("t\tT\tt\t"),
-                                         QStringLiteral("a\tA\ta\t")});
-}
-
 // Digits only, shown as letters on the pad: the old full table's mistake.
 QString digitsTable() {
     QStringList patterns = {pattern({0}), pattern({1})};
@@ -73,8 +60,7 @@ QString digitsTable() {
 }
 
 RandomSource seededRandom() {
-    auto engine = std::make_shared<std::mt19937>(20270102);
-    return [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); };
+    return testing::seededRandom(20270102);
 }
 
 QString accessibleName(QWidget* widget) {
@@ -82,22 +68,10 @@ QString accessibleName(QWidget* widget) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-// Sends key presses with timestamps a steady step apart.
-class Keyboard {
+// Key presses 200 ms apart by their timestamps.
+class Keyboard : public testing::SteadyKeyboard {
 public:
-    explicit Keyboard(QWidget* target) : m_target(target) {}
-    void press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
-        m_now += 200;
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, key, modifiers, text);
-            event.setTimestamp(m_now);
-            QApplication::sendEvent(m_target, &event);
-        }
-    }
-
-private:
-    QWidget* m_target;
-    quint64 m_now = 1000;
+    explicit Keyboard(QWidget* target) : SteadyKeyboard(target, 200) {}
 };
 
 } // namespace

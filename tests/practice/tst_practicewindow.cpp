@@ -6,6 +6,7 @@
 #include "support/fixture.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
+#include "windowfixture.h"
 
 #include "optimise/progresstimes.h"
 #include "optimise/suggestion.h"
@@ -41,15 +42,11 @@
 #include <sqlite3.h>
 
 using namespace chordmap;
+using testing::lettersTable;
+using testing::pattern;
+using testing::SteadyKeyboard;
 
 namespace {
-
-QString pattern(std::initializer_list<int> keys) {
-    QString p(16, QLatin1Char('0'));
-    for (int k : keys)
-        p[k] = QLatin1Char('1');
-    return p;
-}
 
 // Slots 0-2 type e, t and a (E, T and A after Shift); slot 3 is Shift;
 // slots 4-9 hold special names; the rest have no chord.
@@ -70,15 +67,6 @@ QString fixtureTable() {
                                QStringLiteral("F1\tF1\tF1\t"),
                                QStringLiteral("Up\tUp\tUp\t")};
     return testing::tableText(patterns, names);
-}
-
-// Three letters and nothing else.
-QString lettersTable() {
-    QStringList patterns = {pattern({0}), pattern({1}), pattern({2})};
-    while (patterns.size() < 32)
-        patterns << pattern({});
-    return testing::tableText(patterns, {QStringLiteral("e\tE\te\t"), QStringLiteral("t\tT\tt\t"),
-                                         QStringLiteral("a\tA\ta\t")});
 }
 
 QString description(QWidget* widget) {
@@ -107,42 +95,9 @@ SpecialKey specialKey(const QString& name) {
     return {Qt::Key_unknown, ""};
 }
 
-// The same draws in every run.
 RandomSource seededRandom() {
-    auto engine = std::make_shared<std::mt19937>(20261218);
-    return [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); };
+    return testing::seededRandom(20261218);
 }
-
-// Sends key events as a keyboard at a steady speed does: each press
-// `stepMs` after the one before, by the events' timestamps, so that the
-// drill times every prompt without any real waiting.
-class SteadyKeyboard {
-public:
-    explicit SteadyKeyboard(QWidget* target, quint64 stepMs = 100)
-        : m_target(target), m_step(stepMs) {}
-
-    void press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
-        m_now += m_step;
-        send(QEvent::KeyPress, key, text, modifiers);
-        send(QEvent::KeyRelease, key, text, modifiers);
-    }
-    // A modifier on its own, as the Shift chord sends it.
-    void pressModifier(Qt::Key key) {
-        m_now += 1;
-        send(QEvent::KeyPress, key, QString(), {});
-    }
-
-private:
-    void send(QEvent::Type type, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
-        QKeyEvent event(type, key, mods, text);
-        event.setTimestamp(m_now);
-        QApplication::sendEvent(m_target, &event);
-    }
-
-    QWidget* m_target;
-    quint64 m_step;
-    quint64 m_now = 1000;
-};
 
 } // namespace
 
