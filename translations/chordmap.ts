@@ -290,101 +290,106 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="97"/>
+        <location filename="../src/optimise/report.cpp" line="100"/>
+        <source>%1: %2 -&gt; %3, costs %4 ms per character, made good by the other moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/optimise/report.cpp" line="103"/>
         <source>%1: %2 -&gt; %3, saves %4 ms per character</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="104"/>
+        <location filename="../src/optimise/report.cpp" line="110"/>
         <source>cost before: %1 ms per character (%2 characters per minute)
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="106"/>
+        <location filename="../src/optimise/report.cpp" line="112"/>
         <source>cost after:  %1 ms per character (%2 characters per minute), %3 % less
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="109"/>
+        <location filename="../src/optimise/report.cpp" line="115"/>
         <source>moves: none; the table is the best the search finds
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="111"/>
+        <location filename="../src/optimise/report.cpp" line="117"/>
         <source>moves: %1 (at most %2)
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="112"/>
+        <location filename="../src/optimise/report.cpp" line="118"/>
         <source>moves: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="116"/>
+        <location filename="../src/optimise/report.cpp" line="122"/>
         <source>rests on: %1 chords measured and %2 modelled, %3 transitions measured; %4; %5
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="120"/>
+        <location filename="../src/optimise/report.cpp" line="126"/>
         <source>no times</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="122"/>
+        <location filename="../src/optimise/report.cpp" line="128"/>
         <source>search: exact (%1, %2 nodes)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="123"/>
+        <location filename="../src/optimise/report.cpp" line="129"/>
         <source>search: %1 stopped after %2 nodes; the result is the best found, not proven the best</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="128"/>
+        <location filename="../src/optimise/report.cpp" line="134"/>
         <source>, then annealing with transitions (%1 steps, seed %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="132"/>
+        <location filename="../src/optimise/report.cpp" line="138"/>
         <source>, without transitions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="138"/>
+        <location filename="../src/optimise/report.cpp" line="144"/>
         <source>untypable, left out of the cost: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="141"/>
+        <location filename="../src/optimise/report.cpp" line="147"/>
         <source>note: nothing was measured; the result rests on the time model&apos;s defaults
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/report.cpp" line="143"/>
+        <location filename="../src/optimise/report.cpp" line="149"/>
         <source>written: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/suggestion.cpp" line="32"/>
+        <location filename="../src/optimise/suggestion.cpp" line="34"/>
         <source>The table is the fastest the optimiser finds for you: %1 cpm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/suggestion.cpp" line="34"/>
+        <location filename="../src/optimise/suggestion.cpp" line="36"/>
         <source>With the suggested table: %1 cpm (now %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/optimise/suggestion.cpp" line="40"/>
+        <location filename="../src/optimise/suggestion.cpp" line="42"/>
         <source>(nothing measured yet: from the time model&apos;s defaults)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3133,7 +3138,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/window/statsview.cpp" line="98"/>
+        <location filename="../src/practice/window/statsview.cpp" line="99"/>
         <source>No misses yet</source>
         <translation type="unfinished"></translation>
     </message>

@@ -94,6 +94,12 @@ QString chordKeysText(int chord) {
 }
 
 QString moveText(const SlotMove& move) {
+    // A move that only makes room for another (one half of a swap) costs
+    // on its own; it is said so rather than as a negative saving.
+    if (move.savingMs <= -0.05)
+        return tr("%1: %2 -> %3, costs %4 ms per character, made good by the other moves")
+            .arg(slotLabel(move), chordKeysText(move.from), chordKeysText(move.to),
+                 ms(-move.savingMs));
     return tr("%1: %2 -> %3, saves %4 ms per character")
         .arg(slotLabel(move), chordKeysText(move.from), chordKeysText(move.to), ms(move.savingMs));
 }

@@ -28,7 +28,9 @@ QString suggestionText(const TableSuggestion& s) {
     auto tr = [](const char* text) {
         return QCoreApplication::translate("chordmap::StatsView", text);
     };
-    if (s.moves.isEmpty())
+    // Moves that gain less than a character per minute are not worth
+    // relearning chords for.
+    if (s.moves.isEmpty() || std::lround(s.suggestedCpm) <= std::lround(s.nowCpm))
         return tr("The table is the fastest the optimiser finds for you: %1 cpm")
             .arg(std::lround(s.nowCpm));
     QString text = tr("With the suggested table: %1 cpm (now %2)")

@@ -477,6 +477,17 @@ private slots:
         QCOMPARE(suggestionText(s),
                  QStringLiteral("With the suggested table: 232 cpm (now 200)\n"
                                 "e/E (slot 4): 5 -> 0+15, saves 3.2 ms per character"));
+        // Half of a swap costs on its own and is said so.
+        s.moves.append({9, "w", "W", keys({0, 15}), keys({5}), -2.04});
+        QCOMPARE(suggestionText(s),
+                 QStringLiteral("With the suggested table: 232 cpm (now 200)\n"
+                                "e/E (slot 4): 5 -> 0+15, saves 3.2 ms per character\n"
+                                "w/W (slot 9): 0+15 -> 5, costs 2.0 ms per character, made good "
+                                "by the other moves"));
+        // Less than a character per minute: no moves offered.
+        s.suggestedCpm = 200.45;
+        QCOMPARE(suggestionText(s),
+                 QStringLiteral("The table is the fastest the optimiser finds for you: 200 cpm"));
         s.moves.clear();
         QCOMPARE(suggestionText(s),
                  QStringLiteral("The table is the fastest the optimiser finds for you: 200 cpm"));

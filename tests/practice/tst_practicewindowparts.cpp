@@ -558,6 +558,29 @@ private slots:
         view.showPicture({});
         QCOMPARE(view.confusionList()->item(0)->text(), QStringLiteral("No misses yet"));
     }
+
+    // Each confusion has room for its words, also when a wider one comes
+    // first after a narrower one was shown.
+    void statsViewConfusionsAreNotCutOff() {
+        StatsView view;
+        view.resize(900, 700);
+        view.show();
+        StatsPicture narrow;
+        narrow.confusions = {{QStringLiteral("t"), QStringLiteral("i"), 1}};
+        view.showPicture(narrow);
+        QCoreApplication::processEvents();
+        StatsPicture wider;
+        wider.confusions = {{QStringLiteral("t"), QStringLiteral("WWW"), 12},
+                            {QStringLiteral("t"), QStringLiteral("i"), 1}};
+        view.showPicture(wider);
+        QCoreApplication::processEvents();
+        QListWidget* list = view.confusionList();
+        for (int i = 0; i < list->count(); ++i) {
+            const int needed = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+            QVERIFY2(list->visualItemRect(list->item(i)).width() >= needed,
+                     qPrintable(list->item(i)->text()));
+        }
+    }
 };
 
 CHORDMAP_TEST_MAIN(tst_PracticeWindowParts)

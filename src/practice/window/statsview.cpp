@@ -79,8 +79,9 @@ StatsView::StatsView(QWidget* parent)
     m_confusions->setFlow(QListView::LeftToRight);
     m_confusions->setWrapping(true);
     m_confusions->setResizeMode(QListView::Adjust);
+    // Each as wide as its words: with sizes made uniform the list keeps the
+    // size of an earlier first line and cuts off a wider one.
     m_confusions->setSpacing(4);
-    m_confusions->setUniformItemSizes(true);
     m_confusions->setMinimumHeight(m_confusions->fontMetrics().height() * 4);
     m_confusions->setMaximumHeight(m_confusions->fontMetrics().height() * 8);
 }
